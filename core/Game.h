@@ -1,0 +1,14 @@
+// The state and the collaborators that the game's routines work with, handed around together.
+#pragma once
+
+class BestWinsUpdater;
+class RandomSource;
+class WindowSurface;
+struct GameState;
+
+struct Game {
+    GameState& state;
+    WindowSurface& surface;
+    RandomSource& random;
+    BestWinsUpdater& bestWins;
+};

@@ -1,0 +1,44 @@
+// The level table and the rules that turn a Custom choice into a board.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+struct GameState;
+
+struct LevelRow {
+    std::int16_t rows;
+    std::int16_t cols;
+    std::uint8_t equals;
+    std::uint8_t couples;
+    std::uint8_t thinkDepth;
+};
+
+// Levels 1 (Beginner), 2 (Intermediate) and 3 (Expert), at index level - 1.
+inline constexpr std::array<LevelRow, 3> kFixedLevels{{
+    {8, 8, 2, 32, 6},
+    {15, 15, 5, 45, 15},
+    {16, 25, 8, 50, 6},
+}};
+
+inline constexpr int kMinEquals = 2;
+inline constexpr int kMaxEquals = 10;
+inline constexpr int kMinCouples = 10;
+inline constexpr int kMaxCouples = 55;
+
+// Sets Level, Rows, Cols, Equals, Couples and RecallSize for level 1..3.
+void Set_Fixed_Level(GameState& g, int level);
+
+// The values the program starts with: Beginner, a flip time of 1 s, first pick.
+void Set_Start_Values(GameState& g);
+
+// Custom rule 1: face counts that would give a long thin board are raised by one.
+int Raise_Couples(int couples);
+
+struct BoardShape {
+    std::int16_t rows;
+    std::int16_t cols;
+};
+
+// Custom rule 2: the squarest board of equals x couples cells, rows <= cols.
+BoardShape Custom_Board_Shape(int equals, int couples);

@@ -1,0 +1,14 @@
+// Starting a game: the window fitted to the board, a fresh deal, and the draw of who begins.
+#pragma once
+
+struct Game;
+
+// Lays the window out for the current level, resets the counters, deals,
+// empties the computer's recall, paints the plain grid and draws who begins;
+// when the computer begins, its whole play runs before this returns.
+void New_Game(Game& game);
+
+// Sizes the window for Rows x Cols and resets the game counters: on return
+// HumSets = PCSets = 0, TurnNo = 1, BoardDrawn = 0, FreezeSize = 0, both
+// counters and bars at 0 of Couples, and the pointer back to default.
+void Set_Field_Size(Game& game);

@@ -1,0 +1,11 @@
+// The cards turned in the current turn, kept in ascending face order.
+#pragma once
+
+struct GameState;
+
+// Adds the card of cell to Picks, keeping the filled entries in ascending face
+// order; a face equal to one already there goes behind it.
+void Add_Pick(GameState& g, int cell);
+
+// Empties entries 1..Equals of Picks.
+void Clear_Picks(GameState& g);

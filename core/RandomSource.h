@@ -1,0 +1,18 @@
+// Where the game's chance comes from: uniform single-precision values, reseeded from the clock.
+#pragma once
+
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual void Reseed() = 0;
+    // The next value, uniform in [0, 1).
+    virtual float Next() = 0;
+};
+
+// One cell draw: CellCount x u formed in single precision and rounded to the
+// nearest integer, halves to even. 0 and cellCount come half as often as the
+// others; 0 means no cell, and callers draw again until a candidate suits them.
+int Draw_Cell(RandomSource& random, int cellCount);
+
+// Rounds as the game's conversions do: to the nearest integer, halves to even.
+int Round_Half_Even(float value);

@@ -1,0 +1,5 @@
+#include "opponent/PCTurn.h"
+
+#include "core/Game.h"
+
+void PC_Turn(Game& /*game*/) {}

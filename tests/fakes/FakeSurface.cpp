@@ -1,0 +1,128 @@
+#include "tests/fakes/FakeSurface.h"
+
+#include <gtest/gtest.h>
+
+const char* Name(Player who) { return who == Player::Human ? "Human" : "Computer"; }
+
+namespace {
+const char* ColourName(LabelColour c) { return c == LabelColour::Red ? "Red" : "Black"; }
+std::string Args(std::initializer_list<std::string> parts) {
+    std::string out;
+    for (const auto& p : parts) {
+        if (!out.empty()) out += ',';
+        out += p;
+    }
+    return out;
+}
+}  // namespace
+
+void FakeSurface::Record(std::string text) {
+    if (recording) calls.push_back({nowMs, std::move(text)});
+}
+
+void FakeSurface::Set_Counter(Player who, int sets) {
+    (who == Player::Human ? humCounter : pcCounter) = sets;
+    Record("Set_Counter(" + Args({Name(who), std::to_string(sets)}) + ")");
+}
+
+void FakeSurface::Set_Bar_Range(Player who, int maximum) {
+    (who == Player::Human ? humBarMax : pcBarMax) = maximum;
+    (who == Player::Human ? humBar : pcBar) = 0;
+    Record("Set_Bar_Range(" + Args({Name(who), std::to_string(maximum)}) + ")");
+}
+
+void FakeSurface::Set_Bar(Player who, int value) {
+    (who == Player::Human ? humBar : pcBar) = value;
+    Record("Set_Bar(" + Args({Name(who), std::to_string(value)}) + ")");
+}
+
+void FakeSurface::Set_Label_Colour(Player who, LabelColour colour) {
+    (who == Player::Human ? humLabel : pcLabel) = colour;
+    Record("Set_Label_Colour(" + Args({Name(who), ColourName(colour)}) + ")");
+}
+
+void FakeSurface::Show_Piece(int col, int row, int cell, int slot) {
+    EXPECT_GE(slot, 1);
+    EXPECT_LE(slot, 10);
+    slots[slot] = {true, col, row, cell};
+    Record("Show_Piece(" +
+           Args({std::to_string(col), std::to_string(row), std::to_string(cell), std::to_string(slot)}) + ")");
+}
+
+void FakeSurface::Hide_Piece(int slot) {
+    EXPECT_GE(slot, 0);
+    EXPECT_LE(slot, 11);
+    slots[slot].visible = false;
+    Record("Hide_Piece(" + std::to_string(slot) + ")");
+}
+
+void FakeSurface::Hide_All_Slots() {
+    for (int i = 0; i <= 10; ++i) slots[i].visible = false;
+    Record("Hide_All_Slots()");
+}
+
+void FakeSurface::Refresh_Board() { Record("Refresh_Board()"); }
+
+void FakeSurface::Place_Field(int rows, int cols) {
+    Record("Place_Field(" + Args({std::to_string(rows), std::to_string(cols)}) + ")");
+}
+
+void FakeSurface::Resize() { Record("Resize()"); }
+
+void FakeSurface::Set_Pointer(int shape) {
+    pointer = shape;
+    Record("Set_Pointer(" + std::to_string(shape) + ")");
+}
+
+void FakeSurface::Pump_Events() {
+    Record("Pump_Events()");
+    if (onPump) onPump();
+}
+
+void FakeSurface::Sleep(int milliseconds) {
+    Record("Sleep(" + std::to_string(milliseconds) + ")");
+    nowMs += milliseconds;
+    if (onSleep) onSleep(milliseconds);
+}
+
+bool FakeSurface::Ask_Yes_No(const std::string& text, const std::string& title) {
+    Record("Ask_Yes_No(" + text + "|" + title + ")");
+    if (answers.empty()) {
+        ADD_FAILURE() << "the game asked \"" << text << "\" but the test scripted no answer";
+        throw QuitGame{};
+    }
+    const bool yes = answers.front();
+    answers.pop_front();
+    return yes;
+}
+
+void FakeSurface::Quit_Game() {
+    Record("Quit_Game()");
+    throw QuitGame{};
+}
+
+int FakeSurface::IndexOf(const std::string& text, std::size_t fromIndex) const {
+    for (std::size_t i = fromIndex; i < calls.size(); ++i) {
+        if (calls[i].text == text) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::optional<long long> FakeSurface::TimeOf(const std::string& text, std::size_t fromIndex) const {
+    const int i = IndexOf(text, fromIndex);
+    if (i < 0) return std::nullopt;
+    return calls[static_cast<std::size_t>(i)].atMs;
+}
+
+int FakeSurface::Count(const std::string& text) const {
+    int n = 0;
+    for (const auto& c : calls) n += c.text == text ? 1 : 0;
+    return n;
+}
+
+std::vector<std::string> FakeSurface::Texts() const {
+    std::vector<std::string> out;
+    out.reserve(calls.size());
+    for (const auto& c : calls) out.push_back(c.text);
+    return out;
+}

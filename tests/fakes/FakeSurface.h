@@ -1,0 +1,74 @@
+// A window surface for tests: records every call with the time of a virtual clock that only Sleep advances.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/WindowSurface.h"
+
+// Thrown by the fake's Quit_Game, so that a test unwinds where the program would end.
+struct QuitGame {};
+
+class FakeSurface : public WindowSurface {
+public:
+    struct Call {
+        long long atMs;    // virtual time of the call
+        std::string text;  // e.g. "Hide_Piece(1)", "Set_Counter(Human,3)"
+    };
+
+    void Set_Counter(Player who, int sets) override;
+    void Set_Bar_Range(Player who, int maximum) override;
+    void Set_Bar(Player who, int value) override;
+    void Set_Label_Colour(Player who, LabelColour colour) override;
+    void Show_Piece(int col, int row, int cell, int slot) override;
+    void Hide_Piece(int slot) override;
+    void Hide_All_Slots() override;
+    void Refresh_Board() override;
+    void Place_Field(int rows, int cols) override;
+    void Resize() override;
+    int Pointer() const override { return pointer; }
+    void Set_Pointer(int shape) override;
+    void Pump_Events() override;
+    void Sleep(int milliseconds) override;
+    bool Ask_Yes_No(const std::string& text, const std::string& title) override;
+    [[noreturn]] void Quit_Game() override;
+
+    // What the window would show now.
+    int pointer = 0;
+    long long nowMs = 0;
+    int humCounter = -1, pcCounter = -1;
+    int humBar = -1, pcBar = -1, humBarMax = -1, pcBarMax = -1;
+    LabelColour humLabel = LabelColour::Black, pcLabel = LabelColour::Black;
+    struct Slot {
+        bool visible = false;
+        int col = 0, row = 0, cell = 0;
+    };
+    Slot slots[12];
+
+    // Scripted answers to the Yes/No question, taken from the front; asking with none left fails the test.
+    std::deque<bool> answers;
+    // Runs inside every pump (a click or a menu command arriving then), and inside every sleep.
+    std::function<void()> onPump;
+    std::function<void(int milliseconds)> onSleep;
+    // When false, calls are not recorded (long simulations).
+    bool recording = true;
+
+    std::vector<Call> calls;
+
+    // The virtual time of the first recorded call with this text at or after fromIndex, if any.
+    std::optional<long long> TimeOf(const std::string& text, std::size_t fromIndex = 0) const;
+    // Index of the first call with this text, or -1.
+    int IndexOf(const std::string& text, std::size_t fromIndex = 0) const;
+    int Count(const std::string& text) const;
+    // Just the texts, in order.
+    std::vector<std::string> Texts() const;
+    void ClearCalls() { calls.clear(); }
+
+private:
+    void Record(std::string text);
+};
+
+const char* Name(Player who);
