@@ -41,6 +41,13 @@ void FakeSurface::Set_Label_Colour(Player who, LabelColour colour) {
     Record("Set_Label_Colour(" + Args({Name(who), ColourName(colour)}) + ")");
 }
 
+void FakeSurface::Set_Time_Check(int item, bool checked) {
+    EXPECT_GE(item, 1);
+    EXPECT_LE(item, 5);
+    timeChecks[item] = checked;
+    Record("Set_Time_Check(" + Args({std::to_string(item), checked ? "1" : "0"}) + ")");
+}
+
 void FakeSurface::Show_Piece(int col, int row, int cell, int slot) {
     EXPECT_GE(slot, 1);
     EXPECT_LE(slot, 10);

@@ -23,6 +23,7 @@ public:
     void Set_Bar_Range(Player who, int maximum) override;
     void Set_Bar(Player who, int value) override;
     void Set_Label_Colour(Player who, LabelColour colour) override;
+    void Set_Time_Check(int item, bool checked) override;
     void Show_Piece(int col, int row, int cell, int slot) override;
     void Hide_Piece(int slot) override;
     void Hide_All_Slots() override;
@@ -47,6 +48,7 @@ public:
         int col = 0, row = 0, cell = 0;
     };
     Slot slots[12];
+    bool timeChecks[6] = {false, false, false, true, false, false};  // items 1..5; 1 s checked at start
 
     // Scripted answers to the Yes/No question, taken from the front; asking with none left fails the test.
     std::deque<bool> answers;

@@ -1,0 +1,5 @@
+#include "core/HumanTurn.h"
+
+#include "core/Game.h"
+
+void Human_Pick(Game& /*game*/, int /*col*/, int /*row*/) {}
