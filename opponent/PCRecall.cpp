@@ -1,9 +1,87 @@
 #include "opponent/PCRecall.h"
 
+#include <limits>
+#include <utility>
+
 #include "core/GameState.h"
+
+namespace {
+
+// First entry holding face, or 0 when none does.
+int First_Of_Face(const GameState& g, int face) {
+    for (int i = 1; i <= g.CellCount; ++i) {
+        if (g.PCRecall[i].Face == face) return i;
+    }
+    return 0;
+}
+
+// The removal shared by both players' sets: entries from `first` on move down
+// by Equals places, and from RecallSize - Equals on everything is cleared.
+// The bound is strict on purpose: entry RecallSize is never moved down.
+void Remove_Set_From(GameState& g, int first) {
+    if (first == 0) return;
+    const int recall = g.RecallSize;
+    const int equals = g.Equals;
+    for (int j = first; j <= recall; ++j) {
+        if (j < recall - equals) {
+            g.PCRecall[j] = g.PCRecall[j + equals];
+        } else {
+            g.PCRecall[j] = Piece{};
+        }
+    }
+}
+
+}  // namespace
 
 void Clear_PC_Recall(GameState& g) {
     for (int i = 1; i <= g.RecallSize; ++i) {
         g.PCRecall[i] = Piece{};
     }
+}
+
+void Remember_Piece(GameState& g, int cell) {
+    auto& recall = g.PCRecall;
+    const int size = g.RecallSize;
+    Piece carried{g.Board[cell].Face, g.Board[cell].Cell, g.TurnNo};
+
+    if (recall[size].Face != 0) {
+        // Start above every stamp there can be, so that the oldest entry is
+        // found however long the game has run.
+        std::int32_t oldest = std::numeric_limits<std::int32_t>::max();
+        for (int i = 1; i <= size; ++i) {
+            if (recall[i].Mark != 0 && recall[i].Mark < oldest) oldest = recall[i].Mark;
+        }
+        // Removes the first oldest entry: once it is gone, each later step
+        // meets the entry just emptied and pulls the next one down.
+        for (int i = 1; i < size; ++i) {
+            if (recall[i].Mark == oldest || recall[i].Cell == 0) {
+                recall[i] = recall[i + 1];
+                recall[i + 1] = Piece{};
+            }
+        }
+    }
+
+    int i = 1;
+    while (recall[i].Face != 0 && i < size) {
+        if (recall[i].Cell == carried.Cell) return;
+        if (carried.Face < recall[i].Face) std::swap(carried, recall[i]);
+        ++i;
+    }
+    recall[i] = carried;
+}
+
+int Find_Known_Set(const GameState& g) {
+    const int last = g.CellCount;
+    for (int q = 1; q + g.Equals - 1 <= last; ++q) {
+        if (g.PCRecall[q].Face == g.PCRecall[q + g.Equals - 1].Face) return q;
+    }
+    return kNoKnownSet;
+}
+
+void Forget_Human_Set(GameState& g, int cell) {
+    Remove_Set_From(g, First_Of_Face(g, g.Board[cell].Face));
+}
+
+void Forget_PC_Set(GameState& g, int k) {
+    Remove_Set_From(g, First_Of_Face(g, g.PCRecall[k].Face));
 }

@@ -13,6 +13,8 @@ struct CustomCase {
     int faces, rows, cols;
 };
 
+void PrintTo(const CustomCase& c, std::ostream* os) { *os << c.equals << " equals, " << c.couples << " couples"; }
+
 class CustomBoard : public ::testing::TestWithParam<CustomCase> {};
 
 // Rule: odd face counts that would give a thin board are raised; the board is the squarest divisor pair.

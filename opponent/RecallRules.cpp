@@ -1,0 +1,30 @@
+#include "opponent/RecallRules.h"
+
+#include <set>
+
+#include "core/GameState.h"
+
+std::string Recall_Rule_Broken(const GameState& g) {
+    const auto& r = g.PCRecall;
+    if (r.size() != static_cast<std::size_t>(g.CellCount) + 1) return "table size is not CellCount + 1";
+    if (g.RecallSize < g.Equals || g.RecallSize > g.CellCount) return "RecallSize outside Equals..CellCount";
+    if (!(r[0] == Piece{})) return "entry 0 written";
+    int used = 0;
+    while (used < g.RecallSize && r[used + 1].Face != 0) ++used;
+    std::set<int> cells;
+    for (int i = 1; i <= g.CellCount; ++i) {
+        const Piece& p = r[i];
+        const std::string at = "entry " + std::to_string(i) + ": ";
+        if (i > used) {
+            if (!(p == Piece{})) return at + "not empty behind the entries in use";
+            continue;
+        }
+        if (p.Cell < 1 || p.Cell > g.CellCount || p.Mark == 0) return at + "partly filled";
+        if (i > 1 && p.Face < r[i - 1].Face) return at + "face order broken";
+        if (!cells.insert(p.Cell).second) return at + "cell " + std::to_string(p.Cell) + " held twice";
+        if (p.Face != g.Board[p.Cell].Face) return at + "face differs from the board";
+        if (g.Board[p.Cell].Mark != 0) return at + "holds a taken card";
+        if (p.Mark > g.TurnNo) return at + "stamp from the future";
+    }
+    return {};
+}
