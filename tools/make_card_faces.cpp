@@ -1,0 +1,71 @@
+// Writes the card faces and the program icon into the assets folder; optionally a contact sheet to look at them.
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QStringList>
+
+#include <cstdio>
+
+#include "tools/CardFace.h"
+#include "tools/ProgramIcon.h"
+#include "tools/Vga16.h"
+
+namespace {
+
+QString Face_File(int image, int scale) {
+    return QString("face%1%2.png").arg(image, 2, 10, QChar('0')).arg(scale == 2 ? "@2x" : "");
+}
+
+bool Save(const QImage& img, const QString& path) {
+    if (img.save(path, "PNG")) return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+// All faces at 1x above all faces at 2x, on the slot grey, 11 to a row: one row per colour.
+QImage Contact_Sheet() {
+    constexpr int perRow = 11, pad = 6;
+    const int rows = (kCardFaceCount + perRow - 1) / perRow;
+    const int height1 = pad + rows * (28 + pad), height2 = pad + rows * (56 + pad);
+    QImage sheet(pad + perRow * (56 + pad), height1 + height2, QImage::Format_RGB32);
+    sheet.fill(vga::Silver);
+    QPainter p(&sheet);
+    for (int image = 1; image <= kCardFaceCount; ++image) {
+        const int col = (image - 1) % perRow, row = (image - 1) / perRow;
+        p.drawImage(pad + col * (28 + pad), pad + row * (28 + pad), Draw_Card_Face(image, 1));
+        p.drawImage(pad + col * (56 + pad), height1 + pad + row * (56 + pad), Draw_Card_Face(image, 2));
+    }
+    // The icons on the slot grey and on a dark panel, where their transparent corners show.
+    const int iconLeft = sheet.width() - 2 * (48 + 32 + 3 * pad);
+    p.fillRect(iconLeft + 48 + 32 + 3 * pad, 0, 48 + 32 + 3 * pad, 48 + 2 * pad, QColor(vga::Navy));
+    for (int panel = 0; panel < 2; ++panel) {
+        const int left = iconLeft + panel * (48 + 32 + 3 * pad);
+        p.drawImage(left + pad, pad, Draw_Program_Icon(32));
+        p.drawImage(left + 32 + 2 * pad, pad, Draw_Program_Icon(48));
+    }
+    return sheet;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 3 && args[1] == "--sheet") return Save(Contact_Sheet(), args[2]) ? 0 : 1;
+    if (args.size() != 2) {
+        std::fprintf(stderr, "usage: make_card_faces ASSETS_DIR | make_card_faces --sheet FILE.png\n");
+        return 2;
+    }
+    const QDir assets(args[1]);
+    if (!assets.mkpath("faces") || !assets.mkpath("icon")) {
+        std::fprintf(stderr, "cannot create folders in %s\n", qPrintable(args[1]));
+        return 1;
+    }
+    bool ok = true;
+    for (int image = 1; image <= kCardFaceCount; ++image) {
+        for (int scale : {1, 2}) ok = Save(Draw_Card_Face(image, scale), assets.filePath("faces/" + Face_File(image, scale))) && ok;
+    }
+    for (int side : {32, 48}) ok = Save(Draw_Program_Icon(side), assets.filePath(QString("icon/tessel-%1.png").arg(side))) && ok;
+    return ok ? 0 : 1;
+}
