@@ -1,0 +1,21 @@
+// The card faces and the program icon built into the program: where they are and how to load them.
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+// ":/faces/face01.png" .. ":/faces/face55.png" for image 1..55 (28 x 28 pixels, face 11 27 x 27);
+// a double-size "@2x" file lies beside each.
+QString Face_Resource(int image);
+
+// ":/icon/tessel-32.png" or ":/icon/tessel-48.png" for side 32 or 48.
+QString Icon_Resource(int side);
+
+// Face image 1..55 for a screen of this pixel density: the double-size picture when the density
+// is above 1, so the face keeps its 28-point size and stays sharp. A plain QPixmap(path) does
+// not look for "@2x" files; only QIcon does.
+QPixmap Face_Pixmap(int image, qreal devicePixelRatio);
+
+// The window icon, both sizes.
+QIcon Program_Icon();
