@@ -1,0 +1,149 @@
+// The card faces and the program icon as the program finds them among its resources.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPixmap>
+#include <QSet>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+#include "assets/Assets.h"
+
+namespace {
+
+constexpr int kFaces = 55;
+
+constexpr std::array<QRgb, 16> kVga{0xff000000, 0xff800000, 0xff008000, 0xff808000, 0xff000080, 0xff800080,
+                                    0xff008080, 0xffc0c0c0, 0xff808080, 0xffff0000, 0xff00ff00, 0xffffff00,
+                                    0xff0000ff, 0xffff00ff, 0xff00ffff, 0xffffffff};
+
+QString Double_Face_Resource(int image) {
+    QString path = Face_Resource(image);
+    return path.insert(path.size() - 4, "@2x");
+}
+
+QImage Load(const QString& path) {
+    return QImage(path).convertToFormat(QImage::Format_ARGB32);
+}
+
+int Face_Side(int image) { return image == 11 ? 27 : 28; }
+
+QSet<QRgb> Opaque_Colours(const QImage& img) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(img.pixel(x, y)) != 0) colours.insert(img.pixel(x, y));
+    return colours;
+}
+
+bool Fully_Opaque(const QImage& img) {
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(img.pixel(x, y)) != 255) return false;
+    return true;
+}
+
+// How many pixels of the small picture appear in the matching 2 x 2 block of the large one.
+int Agreement(const QImage& small, const QImage& large) {
+    int same = 0;
+    for (int y = 0; y < small.height(); ++y) {
+        for (int x = 0; x < small.width(); ++x) {
+            const QRgb c = small.pixel(x, y);
+            if (large.pixel(2 * x, 2 * y) == c || large.pixel(2 * x + 1, 2 * y) == c ||
+                large.pixel(2 * x, 2 * y + 1) == c || large.pixel(2 * x + 1, 2 * y + 1) == c)
+                ++same;
+        }
+    }
+    return same;
+}
+
+class FacePictures : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        for (int image = 1; image <= kFaces; ++image) {
+            single_.push_back(Load(Face_Resource(image)));
+            twice_.push_back(Load(Double_Face_Resource(image)));
+        }
+    }
+    static const QImage& Single(int image) { return single_[static_cast<size_t>(image - 1)]; }
+    static const QImage& Twice(int image) { return twice_[static_cast<size_t>(image - 1)]; }
+
+private:
+    static inline std::vector<QImage> single_;
+    static inline std::vector<QImage> twice_;
+};
+
+// Rule: each face is an opaque 16-colour VGA picture of 28 x 28 pixels (face 11: 27 x 27), its double 56 x 56 (54 x 54).
+TEST_F(FacePictures, EveryFaceHasItsSizeInTheSixteenVgaColours) {
+    const QSet<QRgb> vga(kVga.begin(), kVga.end());
+    for (int image = 1; image <= kFaces; ++image) {
+        SCOPED_TRACE(Face_Resource(image).toStdString());
+        for (const QImage* img : {&Single(image), &Twice(image)}) {
+            ASSERT_FALSE(img->isNull());
+            const int side = Face_Side(image) * (img == &Twice(image) ? 2 : 1);
+            EXPECT_EQ(img->size(), QSize(side, side));
+            EXPECT_TRUE(Fully_Opaque(*img));
+            const QSet<QRgb> colours = Opaque_Colours(*img);
+            EXPECT_LE(colours.size(), 16);
+            EXPECT_TRUE(vga.contains(colours)) << "a colour outside the VGA palette";
+        }
+    }
+}
+
+// Rule: no two faces show the same picture, at either size.
+TEST_F(FacePictures, NoTwoFacesAreAlike) {
+    for (int a = 1; a <= kFaces; ++a) {
+        for (int b = a + 1; b <= kFaces; ++b) {
+            EXPECT_NE(Single(a), Single(b)) << "faces " << a << " and " << b;
+            EXPECT_NE(Twice(a), Twice(b)) << "double faces " << a << " and " << b;
+        }
+    }
+}
+
+// Rule: a double-size face shows the same face as its 1x file, drawn anew rather than made of doubled pixels.
+TEST_F(FacePictures, DoubleSizeShowsTheSameFaceDrawnAtThatSize) {
+    for (int image = 1; image <= kFaces; ++image) {
+        SCOPED_TRACE(image);
+        const QImage doubled = Single(image).scaled(Single(image).size() * 2);
+        EXPECT_NE(Twice(image), doubled) << "only the 1x pixels doubled";
+        const int own = Agreement(Single(image), Twice(image));
+        for (int other = 1; other <= kFaces; ++other) {
+            if (other == image || Face_Side(other) != Face_Side(image)) continue;
+            EXPECT_GT(own, Agreement(Single(other), Twice(image))) << "looks more like face " << other;
+        }
+    }
+}
+
+// Rule: on a dense screen a face comes in double size at the same size in points; on a plain one at 1x.
+TEST_F(FacePictures, DenseScreensGetTheDoubleSizePicture) {
+    for (int image : {1, 11, kFaces}) {
+        SCOPED_TRACE(image);
+        const QPixmap plain = Face_Pixmap(image, 1.0);
+        EXPECT_EQ(plain.size(), Single(image).size());
+        EXPECT_EQ(plain.devicePixelRatio(), 1.0);
+        const QPixmap dense = Face_Pixmap(image, 2.0);
+        EXPECT_EQ(dense.size(), Twice(image).size());
+        EXPECT_EQ(dense.devicePixelRatio(), 2.0);
+        EXPECT_EQ(dense.deviceIndependentSize(), QSizeF(Single(image).size()));
+    }
+}
+
+// Rule: the icon comes at 32 x 32 in 16 VGA colours and at 48 x 48 in at most 256 colours, both in the window icon.
+TEST(ProgramIcon, ComesInBothSizes) {
+    const QImage small = Load(Icon_Resource(32));
+    ASSERT_EQ(small.size(), QSize(32, 32));
+    const QSet<QRgb> smallColours = Opaque_Colours(small);
+    EXPECT_LE(smallColours.size(), 16);
+    EXPECT_TRUE(QSet<QRgb>(kVga.begin(), kVga.end()).contains(smallColours));
+    const QImage large = Load(Icon_Resource(48));
+    ASSERT_EQ(large.size(), QSize(48, 48));
+    EXPECT_LE(Opaque_Colours(large).size(), 256);
+
+    const QList<QSize> sizes = Program_Icon().availableSizes();
+    EXPECT_TRUE(sizes.contains(QSize(32, 32)));
+    EXPECT_TRUE(sizes.contains(QSize(48, 48)));
+}
+
+}  // namespace
