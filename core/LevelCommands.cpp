@@ -1,0 +1,88 @@
+#include "core/LevelCommands.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "core/CommandGate.h"
+#include "core/CustomFieldDialogs.h"
+#include "core/Game.h"
+#include "core/GameState.h"
+#include "core/Levels.h"
+#include "core/NewGame.h"
+#include "core/WindowSurface.h"
+
+namespace {
+
+constexpr int kCustomLevel = 4;
+
+// Seconds of the flip-time items 1..5, at index item - 1.
+constexpr std::array<float, 5> kFlipTimes{0.5f, 0.75f, 1.0f, 2.0f, 3.0f};
+
+// The decimal number at the start of a box text ("32" followed by a line
+// break reads 32), to the nearest integer with halves to even; 0 when the
+// text starts with no number.
+int Read_Number(const std::string& text) {
+    double value = 0.0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    if (result.ec != std::errc{}) return 0;
+    return static_cast<int>(std::nearbyint(value));
+}
+
+bool In_Range(int value, int low, int high) { return value >= low && value <= high; }
+
+// Asks for the Custom numbers and plays them. Stops, leaving the running game,
+// when either dialog is not confirmed.
+void Choose_Custom(Game& game, CustomFieldDialogs& dialogs) {
+    GameState& g = game.state;
+    g.Level = kCustomLevel;
+
+    dialogs.Show_Cust_Ply();
+    if (dialogs.Cust_Ply_Tag() != "OK") return;
+    const int equals = Read_Number(dialogs.Cust_Ply_PieceNum(1));
+    int couples = Read_Number(dialogs.Cust_Ply_PieceNum(0));
+    // The dialog's spinners keep these in range. A number outside would not fit
+    // the face-up slots or the face images, so it is not played.
+    if (!In_Range(equals, kMinEquals, kMaxEquals) || !In_Range(couples, kMinCouples, kMaxCouples)) return;
+    couples = Raise_Couples(couples);
+
+    // Offers depths 1..couples; the dialog opens on 2.
+    dialogs.Set_Level_Ply_Max(couples);
+    dialogs.Set_Level_Ply_Min(1);
+    dialogs.Set_Level_Ply_Value(couples - 1);
+    dialogs.Show_Level_Ply();
+    if (dialogs.Level_Ply_Tag() != "OK") return;
+    const int depth = Read_Number(dialogs.Level_Ply_PieceNum());
+    // A depth above couples would make the recall longer than the board, whose
+    // cell count sizes the recall table: such a choice is not played.
+    if (!In_Range(depth, 1, couples)) return;
+
+    g.Equals = static_cast<std::uint8_t>(equals);
+    g.Couples = static_cast<std::uint8_t>(couples);
+    const BoardShape shape = Custom_Board_Shape(equals, couples);
+    g.Rows = shape.rows;
+    g.Cols = shape.cols;
+    // At most 10 x 55 = 550, never more than the e x c cells.
+    g.RecallSize = static_cast<std::uint16_t>(depth * equals);
+    New_Game(game);
+}
+
+}  // namespace
+
+void mnuPlyLevel_Click(Game& game, CustomFieldDialogs& dialogs, int index) {
+    if (!May_Command(game.state, game.surface)) return;
+    if (In_Range(index, 1, static_cast<int>(kFixedLevels.size()))) {
+        Set_Fixed_Level(game.state, index);
+        New_Game(game);
+    } else if (index == kCustomLevel) {
+        Choose_Custom(game, dialogs);
+    }
+}
+
+void mnutime_Click(GameState& g, WindowSurface& surface, int index) {
+    if (!May_Command(g, surface)) return;
+    if (!In_Range(index, 1, static_cast<int>(kFlipTimes.size()))) return;
+    g.FlipTime = kFlipTimes[static_cast<std::size_t>(index - 1)];
+    for (int item = 1; item <= static_cast<int>(kFlipTimes.size()); ++item) surface.Set_Time_Check(item, item == index);
+}

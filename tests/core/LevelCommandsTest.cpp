@@ -1,0 +1,277 @@
+// The level and flip-time commands: what each sets, when a game starts, and when they do nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/CustomFieldDialogs.h"
+#include "core/LevelCommands.h"
+#include "core/NewGame.h"
+#include "tests/fakes/TestGame.h"
+
+namespace {
+
+// Plays a user's answers into the two Custom dialogs and records what the command asked of them.
+class FakeCustomDialogs : public CustomFieldDialogs {
+public:
+    // What the user leaves in each dialog when it is hidden or closed ("" for the close box).
+    std::string custTag = "OK";
+    std::string equalsText = "2\r\n";
+    std::string couplesText = "32\r\n";
+    std::string levelTag = "OK";
+    std::string depthText = "2";
+
+    std::vector<std::string> calls;
+
+    void Show_Cust_Ply() override { calls.push_back("Show_Cust_Ply"); }
+    std::string Cust_Ply_Tag() override { return custTag; }
+    std::string Cust_Ply_PieceNum(int index) override {
+        calls.push_back("Cust_Ply_PieceNum(" + std::to_string(index) + ")");
+        return index == 1 ? equalsText : couplesText;
+    }
+    void Set_Level_Ply_Max(int max) override { calls.push_back("Max(" + std::to_string(max) + ")"); }
+    void Set_Level_Ply_Min(int min) override { calls.push_back("Min(" + std::to_string(min) + ")"); }
+    void Set_Level_Ply_Value(int value) override { calls.push_back("Value(" + std::to_string(value) + ")"); }
+    void Show_Level_Ply() override { calls.push_back("Show_Level_Ply"); }
+    std::string Level_Ply_Tag() override { return levelTag; }
+    std::string Level_Ply_PieceNum() override {
+        calls.push_back("Level_Ply_PieceNum");
+        return depthText;
+    }
+};
+
+// Everything of a running game that a command which starts no game must leave alone (Level aside).
+auto Running_Game(const GameState& g) {
+    return std::tuple(g.Rows, g.Cols, g.FlipTime, g.RecallSize, g.CellCount, g.TurnNo, g.PickNo, g.PCSets, g.HumSets,
+                      g.Couples, g.Equals, g.TotalSets, g.Board, g.Picks, g.PCRecall);
+}
+
+// A Beginner game in progress, begun by the user, with the flip time set away from its start value.
+struct RunningGame : ::testing::Test {
+    RunningGame() {
+        // A new game reseeds twice; the lot comes after the second. 0.5 rounds to 0: the user begins.
+        for (int reseed = 2; reseed <= 20; reseed += 2) t.random.afterReseed[reseed] = {0.5f};
+        New_Game(t.game);
+        t.state.TurnNo = 7;
+        t.state.HumSets = 1;
+        t.state.Board[5].Mark = -1;
+        mnutime_Click(t.state, t.surface, 4);
+        t.surface.ClearCalls();
+    }
+    TestGame t;
+    FakeCustomDialogs dialogs;
+};
+
+struct CustomFlowCase {
+    const char* name;
+    const char* custTag;
+    const char* equalsText;
+    const char* couplesText;
+    const char* levelTag;
+    const char* depthText;
+    int offeredMax;  // Max set on the depth bar; 0 when the depth dialog is not touched
+    bool plays;      // a new game starts with the numbers below
+    int equals = 0, couples = 0, rows = 0, cols = 0, recallSize = 0;
+};
+
+void PrintTo(const CustomFlowCase& c, std::ostream* os) { *os << c.name; }
+
+class CustomFlow : public RunningGame, public ::testing::WithParamInterface<CustomFlowCase> {};
+
+// Rule: Custom is Level 4 at once; OK in both dialogs builds the board by the Custom rules and deals it,
+// anything else leaves the running game as it was.
+TEST_P(CustomFlow, PlaysTheConfirmedNumbersOrLeavesTheGame) {
+    const CustomFlowCase c = GetParam();
+    dialogs.custTag = c.custTag;
+    dialogs.equalsText = c.equalsText;
+    dialogs.couplesText = c.couplesText;
+    dialogs.levelTag = c.levelTag;
+    dialogs.depthText = c.depthText;
+    const auto before = Running_Game(t.state);
+
+    mnuPlyLevel_Click(t.game, dialogs, 4);
+
+    EXPECT_EQ(t.state.Level, 4);
+    if (c.offeredMax != 0) {
+        // The depth bar is set Max, Min, Value in that order, so that the dialog opens on a depth of 2.
+        const std::vector<std::string> expected{"Show_Cust_Ply",
+                                                "Cust_Ply_PieceNum(1)",
+                                                "Cust_Ply_PieceNum(0)",
+                                                "Max(" + std::to_string(c.offeredMax) + ")",
+                                                "Min(1)",
+                                                "Value(" + std::to_string(c.offeredMax - 1) + ")",
+                                                "Show_Level_Ply"};
+        ASSERT_GE(dialogs.calls.size(), expected.size());
+        EXPECT_EQ(std::vector(dialogs.calls.begin(), dialogs.calls.begin() + 7), expected);
+    } else {
+        EXPECT_EQ(dialogs.calls, std::vector<std::string>{"Show_Cust_Ply"}) << "only a confirmed field is read";
+    }
+
+    if (!c.plays) {
+        EXPECT_TRUE(Running_Game(t.state) == before) << "the running game must go on unchanged";
+        EXPECT_TRUE(t.surface.calls.empty());
+        return;
+    }
+    EXPECT_EQ(t.state.Equals, c.equals);
+    EXPECT_EQ(t.state.Couples, c.couples);
+    EXPECT_EQ(t.state.Rows, c.rows);
+    EXPECT_EQ(t.state.Cols, c.cols);
+    EXPECT_EQ(t.state.RecallSize, c.recallSize);
+    // A fresh deal of the new board, with the recall table able to hold RecallSize entries.
+    EXPECT_EQ(t.state.CellCount, c.equals * c.couples);
+    EXPECT_EQ(t.state.TotalSets, c.couples);
+    EXPECT_EQ(t.state.TurnNo, 1);
+    EXPECT_EQ(t.state.HumSets, 0);
+    EXPECT_LE(t.state.RecallSize, t.state.CellCount);
+    EXPECT_EQ(t.state.PCRecall.size(), static_cast<std::size_t>(t.state.CellCount) + 1);
+    EXPECT_EQ(t.surface.Count("Place_Field(" + std::to_string(c.rows) + "," + std::to_string(c.cols) + ")"), 1);
+    EXPECT_FLOAT_EQ(t.state.FlipTime, 2.0f) << "a new level keeps the flip time";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CustomFlow,
+    ::testing::Values(
+        // The first choice: 2 equals, 32 couples, depth 2.
+        CustomFlowCase{"OkOkFirstOffer", "OK", "2\r\n", "32\r\n", "OK", "2", 32, true, 2, 32, 8, 8, 4},
+        CustomFlowCase{"CancelTheField", "Cancel", "5", "20", "OK", "3", 0, false},
+        CustomFlowCase{"CloseTheFieldDialog", "", "5", "20", "OK", "3", 0, false},
+        CustomFlowCase{"CancelTheDepth", "OK", "5", "20", "Cancel", "3", 20, false},
+        CustomFlowCase{"CloseTheDepthDialog", "OK", "5", "20", "", "3", 20, false},
+        // 11 couples are raised to 12: depths up to 12 are offered.
+        CustomFlowCase{"ElevenCouplesOfferTwelve", "OK", "2", "11", "OK", "12", 12, true, 2, 12, 4, 6, 24},
+        CustomFlowCase{"FortyOneCouplesStay", "OK", "2", "41", "OK", "41", 41, true, 2, 41, 2, 41, 82},
+        CustomFlowCase{"DepthOneRecallsOneTurn", "OK", "7", "49", "OK", "1", 49, true, 7, 49, 7, 49, 7},
+        // The largest field with the deepest recall: 550 entries, wider than a byte.
+        CustomFlowCase{"TenBy55WithDepth55", "OK", "10", "55", "OK", "55", 55, true, 10, 55, 22, 25, 550},
+        // Depths outside 1..c would make the recall outgrow its table: not played.
+        CustomFlowCase{"DepthAboveTheFacesNotPlayed", "OK", "2", "10", "OK", "11", 10, false},
+        CustomFlowCase{"DepthZeroNotPlayed", "OK", "2", "10", "OK", "0", 10, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FixedLevelCase {
+    int index, rows, cols, equals, couples, recallSize;
+};
+
+void PrintTo(const FixedLevelCase& c, std::ostream* os) { *os << "level " << c.index; }
+
+class FixedLevel : public RunningGame, public ::testing::WithParamInterface<FixedLevelCase> {};
+
+// Rule: Beginner, Intermediate and Expert set their row of the level table and deal a new game at once.
+TEST_P(FixedLevel, SetsItsRowAndDeals) {
+    const FixedLevelCase c = GetParam();
+    t.state.Level = 4;  // coming from a Custom game
+
+    mnuPlyLevel_Click(t.game, dialogs, c.index);
+
+    EXPECT_EQ(t.state.Level, c.index);
+    EXPECT_EQ(t.state.Rows, c.rows);
+    EXPECT_EQ(t.state.Cols, c.cols);
+    EXPECT_EQ(t.state.Equals, c.equals);
+    EXPECT_EQ(t.state.Couples, c.couples);
+    EXPECT_EQ(t.state.RecallSize, c.recallSize);
+    EXPECT_EQ(t.state.CellCount, c.rows * c.cols);
+    EXPECT_EQ(t.state.TurnNo, 1);
+    EXPECT_EQ(t.surface.Count("Place_Field(" + std::to_string(c.rows) + "," + std::to_string(c.cols) + ")"), 1);
+    EXPECT_TRUE(dialogs.calls.empty());
+    EXPECT_FLOAT_EQ(t.state.FlipTime, 2.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, FixedLevel,
+                         ::testing::Values(FixedLevelCase{1, 8, 8, 2, 32, 12}, FixedLevelCase{2, 15, 15, 5, 45, 75},
+                                           FixedLevelCase{3, 16, 25, 8, 50, 48}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.index); });
+
+// Rule: choosing the level being played deals a new game with the same settings; the flip time and its mark stay.
+TEST_F(RunningGame, SameLevelAgainDealsANewGameWithTheSameSettings) {
+    for (int index = 1; index <= 4; ++index) {
+        SCOPED_TRACE(index);
+        mnuPlyLevel_Click(t.game, dialogs, index);  // the Custom answers are 2 x 32 with depth 2 both times
+        const GameState settings = t.state;
+        t.state.TurnNo = 9;
+        t.state.HumSets = 3;
+        t.surface.ClearCalls();
+
+        mnuPlyLevel_Click(t.game, dialogs, index);
+
+        EXPECT_EQ(t.state.Level, index);
+        EXPECT_EQ(std::tuple(t.state.Rows, t.state.Cols, t.state.Equals, t.state.Couples, t.state.RecallSize),
+                  std::tuple(settings.Rows, settings.Cols, settings.Equals, settings.Couples, settings.RecallSize));
+        EXPECT_EQ(t.state.TurnNo, 1);
+        EXPECT_EQ(t.state.HumSets, 0);
+        EXPECT_EQ(t.surface.Count("Place_Field(" + std::to_string(settings.Rows) + "," +
+                                  std::to_string(settings.Cols) + ")"),
+                  1);
+        EXPECT_FLOAT_EQ(t.state.FlipTime, 2.0f);
+        EXPECT_EQ(t.surface.IndexOf("Set_Time_Check(4,1)"), -1);
+        for (int item = 1; item <= 5; ++item) EXPECT_EQ(t.surface.timeChecks[item], item == 4) << item;
+    }
+}
+
+struct FlipTimeCase {
+    int index;
+    float seconds;
+};
+
+void PrintTo(const FlipTimeCase& c, std::ostream* os) { *os << "item " << c.index << ", " << c.seconds << " s"; }
+
+class FlipTime : public RunningGame, public ::testing::WithParamInterface<FlipTimeCase> {};
+
+// Rule: each Flip Time item sets its wait and carries the only check mark; the running game goes on.
+TEST_P(FlipTime, SetsTheWaitAndMovesTheCheckMark) {
+    const FlipTimeCase c = GetParam();
+    t.state.FlipTime = 99.0f;
+    auto before = Running_Game(t.state);
+    std::get<2>(before) = c.seconds;
+
+    mnutime_Click(t.state, t.surface, c.index);
+
+    EXPECT_FLOAT_EQ(t.state.FlipTime, c.seconds);
+    std::vector<std::string> expected;
+    for (int item = 1; item <= 5; ++item) {
+        expected.push_back("Set_Time_Check(" + std::to_string(item) + "," + (item == c.index ? "1" : "0") + ")");
+    }
+    EXPECT_EQ(t.surface.Texts(), expected) << "the marks change in ascending order, and nothing else happens";
+    EXPECT_TRUE(Running_Game(t.state) == before) << "no new game";
+    EXPECT_EQ(t.state.Level, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, FlipTime,
+                         ::testing::Values(FlipTimeCase{1, 0.5f}, FlipTimeCase{2, 0.75f}, FlipTimeCase{3, 1.0f},
+                                           FlipTimeCase{4, 2.0f}, FlipTimeCase{5, 3.0f}),
+                         [](const auto& info) { return "Item" + std::to_string(info.param.index); });
+
+// Rule: an index outside the menu's items does nothing.
+TEST_F(RunningGame, IndexOutsideTheItemsDoesNothing) {
+    const auto before = Running_Game(t.state);
+    for (const int index : {-1, 0, 5, 6}) mnuPlyLevel_Click(t.game, dialogs, index);
+    for (const int index : {-1, 0, 6}) mnutime_Click(t.state, t.surface, index);
+    EXPECT_TRUE(Running_Game(t.state) == before);
+    EXPECT_EQ(t.state.Level, 1);
+    EXPECT_TRUE(t.surface.calls.empty());
+    EXPECT_TRUE(dialogs.calls.empty());
+}
+
+// Rule: while the computer plays, the window is laid out, or the user's finished turn closes, both commands do nothing.
+TEST_F(RunningGame, CommandsDoNothingWhileBusy) {
+    struct Busy {
+        const char* what;
+        int pointer;
+        int pickNo;
+    };
+    for (const Busy busy : {Busy{"computer plays", 12, 1}, Busy{"laying out", 11, 1}, Busy{"turn closing", 0, 3}}) {
+        SCOPED_TRACE(busy.what);
+        t.surface.pointer = busy.pointer;
+        t.state.PickNo = static_cast<std::uint8_t>(busy.pickNo);
+        const auto before = Running_Game(t.state);
+        for (int index = 1; index <= 4; ++index) mnuPlyLevel_Click(t.game, dialogs, index);
+        for (int index = 1; index <= 5; ++index) mnutime_Click(t.state, t.surface, index);
+        EXPECT_TRUE(Running_Game(t.state) == before);
+        EXPECT_EQ(t.state.Level, 1);
+        EXPECT_TRUE(t.surface.calls.empty());
+        EXPECT_TRUE(dialogs.calls.empty()) << "no dialog is shown";
+        for (int item = 1; item <= 5; ++item) EXPECT_EQ(t.surface.timeChecks[item], item == 4) << item;
+    }
+}
+
+}  // namespace
