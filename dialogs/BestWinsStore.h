@@ -1,0 +1,14 @@
+// Where the table's file is kept, as the table's routines see it: read it whole, replace it whole.
+#pragma once
+
+#include <optional>
+#include <string>
+
+class BestWinsStore {
+public:
+    virtual ~BestWinsStore() = default;
+    // The file's bytes; nothing when there is no file or it cannot be read.
+    virtual std::optional<std::string> Read() = 0;
+    // Replaces the file with these bytes, all or nothing: on false the old file is as it was.
+    virtual bool Write(const std::string& bytes) = 0;
+};

@@ -1,0 +1,23 @@
+// The Best Wins dialog as the table's routines see it: six boxes, a result word (Tag) and a modal showing.
+#pragma once
+
+#include <string>
+
+class BestWinsView {
+public:
+    virtual ~BestWinsView() = default;
+
+    // Box 1..3 holds the name of level 1..3, box 3 + L the percentage of level L. Texts are UTF-8.
+    virtual void Set_Text(int box, const std::string& text) = 0;
+    virtual std::string Text(int box) const = 0;
+    // true: enabled and unlocked; false: disabled and locked, so the box can only be looked at.
+    virtual void Set_Editable(int box, bool editable) = 0;
+
+    // The result word: "" (a new dialog), "Clear", "ClOK", "OK" or "DnCare".
+    virtual std::string Tag() const = 0;
+    virtual void Set_Tag(const std::string& tag) = 0;
+
+    // Returns once a button has hidden the dialog or its close box has closed it.
+    virtual void Show_Modal() = 0;
+    virtual void Hide() = 0;
+};

@@ -1,0 +1,89 @@
+// tessel.dat on a real disk: read whole, replaced whole, never left cut off.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "core/GameState.h"
+#include "dialogs/BestWinsDiskFile.h"
+#include "dialogs/BestWinsTable.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder for each test, removed afterwards.
+struct BestWinsDiskFixture : ::testing::Test {
+    BestWinsDiskFixture() {
+        std::string pattern = (fs::temp_directory_path() / "tessel-bestwins-XXXXXX").string();
+        folder = ::mkdtemp(pattern.data());
+    }
+    ~BestWinsDiskFixture() override {
+        std::error_code error;
+        fs::remove_all(folder, error);
+    }
+    static void Put_File(const fs::path& p, const std::string& bytes) {
+        std::ofstream(p, std::ios::binary) << bytes;
+    }
+    static std::string File_Bytes(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    fs::path folder;
+    fs::path path() const { return folder / "tessel.dat"; }
+};
+
+// Rule: what is written is read back byte for byte, and no temporary file stays behind.
+TEST_F(BestWinsDiskFixture, WriteThenReadGivesTheSameBytes) {
+    BestWinsDiskFile file(path());
+    const std::string bytes = "\"Zo\xeb, Ann\"\r\n\"\"\r\n\"NOBODY\"\r\n100\r\n0\r\n7\r\n";
+    ASSERT_TRUE(file.Write(bytes));
+    EXPECT_EQ(File_Bytes(path()), bytes);
+    EXPECT_EQ(file.Read(), bytes);
+
+    ASSERT_TRUE(file.Write("short"));
+    EXPECT_EQ(File_Bytes(path()), "short") << "a shorter file must replace the longer one whole";
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+// Rule: without a file the table starts cleared and no file is created; a folder in its place reads as no file.
+TEST_F(BestWinsDiskFixture, MissingOrUnreadableFileGivesTheClearedTable) {
+    for (bool directoryInItsPlace : {false, true}) {
+        SCOPED_TRACE(directoryInItsPlace ? "a folder named tessel.dat" : "no file");
+        if (directoryInItsPlace) fs::create_directory(path());
+        BestWinsDiskFile file(path());
+        GameState g;
+        g.BestName[2] = "old";
+        g.BestScore[2] = 99;
+        Load_Best_Wins(g, file);
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_EQ(g.BestName[i], "NOBODY");
+            EXPECT_EQ(g.BestScore[i], 0);
+        }
+        EXPECT_EQ(fs::exists(path()), directoryInItsPlace);
+    }
+}
+
+// Rule: a write that cannot finish leaves the old file exactly as it was and reports it.
+TEST_F(BestWinsDiskFixture, FailedWriteLeavesTheOldFile) {
+    const std::string old = "\"Ann\"\r\n\"Bob\"\r\n\"Cy\"\r\n10\r\n20\r\n30\r\n";
+    Put_File(path(), old);
+    // Something in the way of the temporary file beside it.
+    fs::create_directory(folder / "tessel.dat.tmp");
+    BestWinsDiskFile file(path());
+    EXPECT_FALSE(file.Write("\"NOBODY\"\r\n"));
+    EXPECT_EQ(File_Bytes(path()), old);
+}
+
+// Rule: a folder that is gone makes the write fail quietly, with nothing thrown and nothing made.
+TEST_F(BestWinsDiskFixture, WriteIntoAMissingFolderFailsQuietly) {
+    BestWinsDiskFile file(folder / "gone" / "tessel.dat");
+    EXPECT_FALSE(file.Write("x"));
+    EXPECT_FALSE(fs::exists(folder / "gone"));
+}
+
+}  // namespace

@@ -1,0 +1,325 @@
+// The Best Wins table against a stand-in dialog and file: loading, the end-of-game update, the menu view.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/GameState.h"
+#include "core/Levels.h"
+#include "dialogs/BestWinsFile.h"
+#include "dialogs/BestWinsTable.h"
+#include "tests/dialogs/BestWinsFakes.h"
+#include "tests/fakes/FakeSurface.h"
+
+namespace {
+
+using Exit = BestWinsEnding::Exit;
+
+struct Rows {
+    std::array<std::string, 3> names;
+    std::array<int, 3> scores;
+};
+
+const Rows kStart{{"Ann", "Bob", "Cy"}, {40, 50, 60}};
+const Rows kCleared{{"NOBODY", "NOBODY", "NOBODY"}, {0, 0, 0}};
+
+void Put(GameState& g, const Rows& rows) {
+    for (int i = 1; i <= 3; ++i) {
+        g.BestName[i] = rows.names[i - 1];
+        g.BestScore[i] = static_cast<std::uint8_t>(rows.scores[i - 1]);
+    }
+}
+
+std::string File_Of(const Rows& rows) {
+    GameState g;
+    Put(g, rows);
+    return Format_Best_Wins(g);
+}
+
+void Expect_Table(const GameState& g, const Rows& want) {
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(g.BestName[i], want.names[i - 1]) << "name of level " << i;
+        EXPECT_EQ(g.BestScore[i], want.scores[i - 1]) << "score of level " << i;
+    }
+}
+
+// A game state between games at the start table, with the parts the table's routines meet.
+struct BestWinsFixture : ::testing::Test {
+    BestWinsFixture() {
+        Set_Start_Values(state);
+        Put(state, kStart);
+    }
+    void End_Game(int level, int pct) {
+        state.Level = static_cast<std::uint8_t>(level);
+        Update_Best_Wins(state, dialog, file, pct);
+    }
+    void Menu() { mnuBest_Click(state, surface, dialog, file); }
+
+    GameState state;
+    FakeSurface surface;
+    FakeBestWinsDialogHolder dialog;
+    MemoryBestWinsStore file;
+};
+
+// One thing the user does: finish a game, or open the table from the menu.
+struct Step {
+    enum Kind { Game, Menu } kind;
+    int level = 0;
+    int pct = 0;
+    std::vector<BestWinsEnding> endings{};  // for the showings this step brings
+};
+
+Step Game(int level, int pct, std::vector<BestWinsEnding> endings = {}) {
+    return {Step::Game, level, pct, std::move(endings)};
+}
+Step Menu(BestWinsEnding ending) { return {Step::Menu, 0, 0, {ending}}; }
+
+const BestWinsEnding kOK{};
+const BestWinsEnding kDnCare{false, std::nullopt, Exit::DnCare};
+const BestWinsEnding kCloseBox{false, std::nullopt, Exit::CloseBox};
+const BestWinsEnding kClearThenOK{true, std::nullopt, Exit::OKBut};
+const BestWinsEnding kClearThenDnCare{true, std::nullopt, Exit::DnCare};
+const BestWinsEnding kClearThenCloseBox{true, std::nullopt, Exit::CloseBox};
+BestWinsEnding Typed(std::string name, Exit exit = Exit::OKBut) { return {false, std::move(name), exit}; }
+
+struct UpdateCase {
+    const char* name;
+    std::vector<Step> steps;
+    Rows table;   // afterwards
+    int showings;
+    int writes;   // the last one holds the table afterwards
+};
+
+void PrintTo(const UpdateCase& c, std::ostream* os) { *os << c.name; }
+
+class BestWinsUpdate : public BestWinsFixture, public ::testing::WithParamInterface<UpdateCase> {};
+
+// Rule: the end of a game changes the table and writes the file as the way the showing ended
+// says, reads a Tag left by an earlier showing when it shows nothing, and leaves Custom games out.
+TEST_P(BestWinsUpdate, TableAndFileFollowHowTheShowingEnded) {
+    const UpdateCase& c = GetParam();
+    for (const Step& step : c.steps) {
+        for (const BestWinsEnding& e : step.endings) dialog.Script({e});
+        if (step.kind == Step::Game) {
+            End_Game(step.level, step.pct);
+        } else {
+            Menu();
+        }
+    }
+    Expect_Table(state, c.table);
+    EXPECT_EQ(dialog.Showings(), c.showings);
+    EXPECT_EQ(file.writes, c.writes);
+    if (c.writes > 0) {
+        EXPECT_EQ(file.file, File_Of(c.table));
+    } else {
+        EXPECT_FALSE(file.file.has_value()) << "no file may be created";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BestWinsUpdate,
+    ::testing::Values(
+        UpdateCase{"RecordTakenWithOKStoresYOU", {Game(1, 41, {kOK})}, {{"YOU", "Bob", "Cy"}, {41, 50, 60}}, 1, 1},
+        UpdateCase{"RecordTakenWithATypedName",
+                   {Game(2, 90, {Typed("Zo\xc3\xab, Ann")})},
+                   {{"Ann", "Zo\xc3\xab, Ann", "Cy"}, {40, 90, 60}},
+                   1,
+                   1},
+        UpdateCase{"RecordWithAnEmptyName", {Game(3, 61, {Typed("")})}, {{"Ann", "Bob", ""}, {40, 50, 61}}, 1, 1},
+        UpdateCase{"EqualResultIsNoRecord", {Game(3, 60)}, kStart, 0, 1},
+        UpdateCase{"LowerResultIsNoRecordButTheFileIsRewritten", {Game(2, 10)}, kStart, 0, 1},
+        UpdateCase{"ZeroIsNeverARecord", {Menu(kClearThenOK), Game(1, 0)}, kCleared, 1, 2},
+        UpdateCase{"CustomGameTouchesNothing", {Game(4, 100)}, kStart, 0, 0},
+        UpdateCase{"RecordLeftWithDnCare", {Game(1, 99, {Typed("Dee", Exit::DnCare)})}, kStart, 1, 1},
+        UpdateCase{"RecordClosedWithTheCloseBox", {Game(1, 99, {Typed("Dee", Exit::CloseBox)})}, kStart, 1, 1},
+        UpdateCase{"ClearScoresThenOKClears", {Game(2, 99, {kClearThenOK})}, kCleared, 1, 1},
+        UpdateCase{"ClearScoresThenDnCareKeeps", {Game(2, 99, {kClearThenDnCare})}, kStart, 1, 1},
+        UpdateCase{"ClearScoresThenCloseBoxKeeps", {Game(2, 99, {kClearThenCloseBox})}, kStart, 1, 1},
+        UpdateCase{"OKStandingFromTheMenuViewKeepsTheTable", {Menu(kOK), Game(1, 10)}, kStart, 1, 1},
+        UpdateCase{"OKStandingFromAnEarlierRecordKeepsIt",
+                   {Game(1, 70, {Typed("Dee")}), Game(2, 20)},
+                   {{"Dee", "Bob", "Cy"}, {70, 50, 60}},
+                   1,
+                   2},
+        UpdateCase{"ClOKStandingFromTheMenuKeepsTheClearedTable", {Menu(kClearThenOK), Game(3, 0)}, kCleared, 1, 2},
+        UpdateCase{"DnCareStandingOverATypedNameKeepsTheTable",
+                   {Game(1, 70, {Typed("Dee", Exit::DnCare)}), Game(1, 30)},
+                   kStart,
+                   1,
+                   2},
+        UpdateCase{"CloseBoxDropsAStandingOK",
+                   {Game(1, 70, {kOK}), Game(2, 99, {Typed("Dee", Exit::CloseBox)}), Game(3, 1)},
+                   {{"YOU", "Bob", "Cy"}, {70, 50, 60}},
+                   2,
+                   3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Rule: a Custom game neither touches the dialog nor reads its Tag, even after a record elsewhere.
+TEST_F(BestWinsFixture, CustomGameNeverTouchesTheDialog) {
+    End_Game(4, 100);
+    EXPECT_EQ(dialog.touches, 0);
+    EXPECT_EQ(dialog.created, 0);
+
+    dialog.Script({kOK});
+    End_Game(1, 90);
+    const int touches = dialog.touches;
+    const int tagReads = dialog.dialog->tagReads;
+    End_Game(4, 100);
+    EXPECT_EQ(dialog.touches, touches);
+    EXPECT_EQ(dialog.dialog->tagReads, tagReads);
+    EXPECT_EQ(file.writes, 1);
+}
+
+// Rule: without a record the dialog is only touched (made if need be) and its Tag read, never shown.
+TEST_F(BestWinsFixture, NoRecordReadsTheTagOfANewDialogWithoutShowingIt) {
+    End_Game(1, 40);
+    ASSERT_NE(dialog.dialog, nullptr);
+    EXPECT_EQ(dialog.created, 1);
+    EXPECT_TRUE(dialog.dialog->seen.empty());
+    EXPECT_EQ(dialog.dialog->tag, "");
+    EXPECT_GE(dialog.dialog->tagReads, 1);
+}
+
+// Rule: the record dialog shows the level's row with "YOU" and the result, the other rows from the
+// table, and lets only the level's name box be edited.
+TEST_F(BestWinsFixture, RecordDialogOffersOnlyTheLevelsNameBox) {
+    // A menu view first, so the boxes start read-only and filled: the record dialog must set them itself.
+    dialog.Script({kOK});
+    Menu();
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        Put(state, kStart);
+        dialog.Script({kDnCare});
+        End_Game(level, 95);
+        const auto& seen = dialog.dialog->seen.back();
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_EQ(seen.editable[i], i == level) << "name box " << i;
+            EXPECT_FALSE(seen.editable[3 + i]) << "percentage box " << 3 + i;
+            EXPECT_EQ(seen.text[i], i == level ? "YOU" : kStart.names[i - 1]);
+            EXPECT_EQ(seen.text[3 + i], std::to_string(i == level ? 95 : kStart.scores[i - 1]));
+        }
+    }
+}
+
+// Rule: Clear Scores makes every box read-only and shows NOBODY and 0, in the record dialog too.
+TEST_F(BestWinsFixture, ClearScoresLocksEveryBox) {
+    dialog.Script({kDnCare});
+    End_Game(2, 99);
+    FakeBestWinsDialog& d = *dialog.dialog;
+    ClearScore_Click(d);
+    EXPECT_EQ(d.tag, "Clear");
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(d.text[i], "NOBODY");
+        EXPECT_EQ(d.text[3 + i], "0");
+    }
+    for (int box = 1; box <= 6; ++box) EXPECT_FALSE(d.editable[box]) << "box " << box;
+    Expect_Table(state, kStart);
+}
+
+// Rule: OK turns a standing "Clear" into "ClOK" and every other Tag into "OK"; DnCare always gives "DnCare".
+TEST(BestWinsButtons, OKAndDnCareSetTheTagAndHide) {
+    const std::vector<std::string> standing{"", "Clear", "ClOK", "OK", "DnCare"};
+    for (const std::string& tag : standing) {
+        SCOPED_TRACE("standing Tag \"" + tag + "\"");
+        FakeBestWinsDialog d;
+        d.tag = tag;
+        d.visible = true;
+        OKBut_Click(d);
+        EXPECT_EQ(d.tag, tag == "Clear" ? "ClOK" : "OK");
+        EXPECT_FALSE(d.visible);
+        d.tag = tag;
+        d.visible = true;
+        DnCare_Click(d);
+        EXPECT_EQ(d.tag, "DnCare");
+        EXPECT_FALSE(d.visible);
+    }
+}
+
+struct MenuCase {
+    const char* name;
+    BestWinsEnding ending;
+    bool clears;  // and writes at once
+};
+
+void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.name; }
+
+class BestWinsMenuView : public BestWinsFixture, public ::testing::WithParamInterface<MenuCase> {};
+
+// Rule: the menu view shows the table read-only; only Clear Scores then OK changes it, and writes at once.
+TEST_P(BestWinsMenuView, OnlyAConfirmedClearChangesAndWrites) {
+    const MenuCase& c = GetParam();
+    // A record dialog first leaves a name box editable; the view must lock it again.
+    dialog.Script({kDnCare});
+    End_Game(3, 99);
+    const int writesBefore = file.writes;
+
+    dialog.Script({c.ending});
+    Menu();
+    ASSERT_EQ(dialog.Showings(), 2);
+    Expect_Table(state, c.clears ? kCleared : kStart);
+    EXPECT_EQ(file.writes, writesBefore + (c.clears ? 1 : 0));
+    EXPECT_EQ(file.file, File_Of(c.clears ? kCleared : kStart));
+    if (c.ending.exit != Exit::CloseBox) {
+        const auto& seen = dialog.dialog->seen.back();
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_EQ(seen.text[i], kStart.names[i - 1]);
+            EXPECT_EQ(seen.text[3 + i], std::to_string(kStart.scores[i - 1]));
+        }
+        for (int box = 1; box <= 6; ++box) EXPECT_FALSE(seen.editable[box]) << "box " << box;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, BestWinsMenuView,
+                         ::testing::Values(MenuCase{"OK", kOK, false}, MenuCase{"DnCare", kDnCare, false},
+                                           MenuCase{"CloseBox", kCloseBox, false},
+                                           MenuCase{"ClearScoresThenOK", kClearThenOK, true},
+                                           MenuCase{"ClearScoresThenDnCare", kClearThenDnCare, false},
+                                           MenuCase{"ClearScoresThenCloseBox", kClearThenCloseBox, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Rule: the menu item does nothing while the computer plays, the window is laid out, or a turn closes.
+TEST_F(BestWinsFixture, MenuIsIdleWhileBusy) {
+    struct Busy {
+        const char* what;
+        int pointer;
+        int pickNo;
+    };
+    for (const Busy& b : {Busy{"computer playing", PointerShape::NoDrop, 1}, Busy{"laying out", PointerShape::Hourglass, 1},
+                          Busy{"turn closing", PointerShape::Default, state.Equals + 1}}) {
+        SCOPED_TRACE(b.what);
+        surface.pointer = b.pointer;
+        state.PickNo = static_cast<std::uint8_t>(b.pickNo);
+        Menu();
+        EXPECT_EQ(dialog.touches, 0);
+    }
+}
+
+// Rule: loading takes the table from the file, or the cleared table when there is none, and creates nothing.
+TEST_F(BestWinsFixture, LoadReadsTheFileOrStartsCleared) {
+    Load_Best_Wins(state, file);
+    Expect_Table(state, kCleared);
+    EXPECT_EQ(file.writeAttempts, 0);
+
+    file.file = File_Of({{"Dee", "", "Zo\xc3\xab"}, {1, 2, 100}});
+    Load_Best_Wins(state, file);
+    Expect_Table(state, {{"Dee", "", "Zo\xc3\xab"}, {1, 2, 100}});
+    EXPECT_EQ(file.writeAttempts, 0);
+}
+
+// Rule: a write that fails leaves the old file and the table as the showing made it; the game goes on.
+TEST_F(BestWinsFixture, FailedWriteKeepsTheOldFileAndTheTable) {
+    file.file = File_Of(kStart);
+    file.failWrites = true;
+    dialog.Script({Typed("Dee")});
+    End_Game(1, 80);
+    Expect_Table(state, {{"Dee", "Bob", "Cy"}, {80, 50, 60}});
+    EXPECT_EQ(file.writeAttempts, 1);
+    EXPECT_EQ(file.file, File_Of(kStart));
+
+    dialog.Script({kClearThenOK});
+    Menu();
+    Expect_Table(state, kCleared);
+    EXPECT_EQ(file.file, File_Of(kStart));
+}
+
+}  // namespace
