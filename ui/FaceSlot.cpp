@@ -1,0 +1,24 @@
+#include "ui/FaceSlot.h"
+
+#include <QMouseEvent>
+
+#include "assets/Assets.h"
+
+FaceSlot::FaceSlot(QWidget* parent) : QLabel(parent) {
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(palette);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFrameStyle(QFrame::NoFrame);
+    setContentsMargins(0, 0, 0, 0);
+    hide();
+}
+
+void FaceSlot::Set_Face(int image) {
+    setPixmap(Face_Pixmap(image, devicePixelRatioF()));
+}
+
+void FaceSlot::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void FaceSlot::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }

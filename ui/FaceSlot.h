@@ -1,0 +1,17 @@
+// A face-up slot (Mould): a turned card's face shown over its cell, in front of the board.
+#pragma once
+
+#include <QLabel>
+
+class FaceSlot final : public QLabel {
+public:
+    explicit FaceSlot(QWidget* parent);
+
+    // The face of image 1..55, unscaled from the slot's top-left corner and cut at its edges.
+    void Set_Face(int image);
+
+protected:
+    // Presses on a face-up card end here: the card cannot be picked again.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};

@@ -1,0 +1,162 @@
+#include "ui/PieceUp.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include "core/CommandGate.h"
+#include "core/Flags.h"
+#include "core/GameState.h"
+#include "core/RandomSource.h"
+#include "dialogs/Geometry.h"
+
+double Frac_Part(double v) { return v - std::floor(v); }
+
+namespace {
+
+// One cell is drawn every 420 twips.
+constexpr int kPitch = 420;
+
+// The board's one drawing primitive: the outline of the rectangle from (x, y)
+// to (x + w, y + h) in twips, solid, one pixel wide, never filled; a box
+// without width or height is a line.
+void Draw_Box(QPainter& painter, int x, int y, int w, int h, int grey) {
+    painter.setPen(QPen(QColor(grey, grey, grey), 0));
+    const QPoint from(Twips(x), Twips(y));
+    const QPoint to(Twips(x + w), Twips(y + h));
+    if (w == 0 || h == 0) {
+        painter.drawLine(from, to);
+    } else {
+        // A stroked rectangle covers its width plus the pen: x to x + w inclusive.
+        painter.drawRect(from.x(), from.y(), to.x() - from.x(), to.y() - from.y());
+    }
+}
+
+struct CellBox {
+    int offset;
+    int size;
+    int grey;  // every colour of the board is a grey
+};
+
+// Light edges top and left, dark right and bottom; the last box, black and
+// 427 twips, reaches 7 twips into the neighbours to the right and below.
+constexpr std::array<CellBox, 7> kCoveredCell{{
+    {20, 390, 80},
+    {20, 370, 255},
+    {30, 365, 135},
+    {30, 350, 235},
+    {50, 330, 205},
+    {65, 310, 190},
+    {0, 427, 0},
+}};
+
+// Three flat grey frames inside the black one.
+constexpr std::array<CellBox, 4> kTakenCell{{
+    {50, 330, 190},
+    {30, 360, 190},
+    {20, 390, 190},
+    {0, 427, 0},
+}};
+
+struct GridFamily {
+    int offset;
+    int grey;
+};
+
+// Drawn after the 205 family at 42 and before the black lines at 0.
+constexpr std::array<GridFamily, 4> kGridFamilies{{{25, 235}, {390, 135}, {20, 255}, {400, 80}}};
+
+}  // namespace
+
+PieceUp::PieceUp(GameState& state, const WindowSurface& surface, QWidget* parent)
+    : QFrame(parent), state_(state), surface_(surface) {
+    // A sunken border two pixels wide; the board's coordinates start inside it.
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setAutoFillBackground(true);
+}
+
+void PieceUp::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+
+    // The hit test divides by these, so they follow every paint whatever is drawn.
+    const QRect inner = contentsRect();
+    if (state_.Rows > 0 && state_.Cols > 0) {
+        state_.CellHeight = static_cast<std::int16_t>(
+            Round_Half_Even(static_cast<float>(inner.height() * kTwipsPerPixel) / state_.Rows));
+        state_.CellWidth = static_cast<std::int16_t>(
+            Round_Half_Even(static_cast<float>(inner.width() * kTwipsPerPixel) / state_.Cols));
+    }
+
+    QPainter painter(this);
+    painter.setClipRect(inner);
+    painter.translate(inner.topLeft());
+    if (state_.BoardDrawn == kFlagTrue) {
+        Paint_Cells(painter);
+    } else {
+        Paint_Grid(painter);
+    }
+}
+
+void PieceUp::Paint_Cells(QPainter& painter) const {
+    // Column by column, each from the top; the Board may be older than the
+    // rows and columns only between a level change and its deal.
+    const int cells = static_cast<int>(state_.Board.size()) - 1;
+    for (int i = 0; i < state_.Cols; ++i) {
+        for (int j = 0; j < state_.Rows; ++j) {
+            const int c = j * state_.Cols + i + 1;
+            if (c > cells) continue;
+            const int g = i * kPitch;
+            const int l = j * kPitch;
+            const auto draw = [&](const auto& boxes) {
+                for (const CellBox& b : boxes) Draw_Box(painter, g + b.offset, l + b.offset, b.size, b.size, b.grey);
+            };
+            if (state_.Board[c].Mark == 0) {
+                draw(kCoveredCell);
+            } else {
+                draw(kTakenCell);
+            }
+        }
+    }
+}
+
+void PieceUp::Paint_Grid(QPainter& painter) const {
+    const int cols = state_.Cols;
+    const int rows = state_.Rows;
+    const int width = cols * kPitch;
+    const int height = rows * kPitch;
+    // Only this first family runs 10 twips past the board.
+    for (int i = 0; i <= cols; ++i) Draw_Box(painter, i * kPitch + 42, 0, 0, height + 10, 205);
+    for (int i = 0; i <= rows; ++i) Draw_Box(painter, 0, i * kPitch + 42, width, 0, 205);
+    for (const GridFamily& f : kGridFamilies) {
+        for (int i = 0; i <= cols; ++i) Draw_Box(painter, i * kPitch + f.offset, 0, 0, height, f.grey);
+        for (int i = 0; i <= rows; ++i) Draw_Box(painter, 0, i * kPitch + f.offset, width, 0, f.grey);
+    }
+    for (int i = 0; i <= cols; ++i) Draw_Box(painter, i * kPitch, 0, 0, height, 0);
+    for (int i = 0; i <= rows; ++i) Draw_Box(painter, 0, i * kPitch, width, 0, 0);
+}
+
+void PieceUp::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    if (!May_Command(state_, surface_)) return;
+    if (state_.CellWidth == 0 || state_.CellHeight == 0) return;  // not painted yet
+
+    // Twips of the inner area, in single precision as the game computes.
+    const QPointF inner = event->position() - QPointF(contentsRect().topLeft());
+    const float x = static_cast<float>(inner.x()) * kTwipsPerPixel;
+    const float y = static_cast<float>(inner.y()) * kTwipsPerPixel;
+    const float across = x / state_.CellWidth;
+    const float down = y / state_.CellHeight;
+
+    const int col = static_cast<std::int16_t>(std::floor(across) + 1);
+    const int row = static_cast<std::int16_t>(std::floor(down) + 1);
+    if (col < 1 || col > state_.Cols || row < 1 || row > state_.Rows) return;
+
+    // Only the middle band of a cell counts: presses near the lines are ignored.
+    const double fx = Frac_Part(across);
+    const double fy = Frac_Part(down);
+    if (fx < 0.1 || fx > 0.9 || fy < 0.1 || fy > 0.9) return;
+
+    if (onPick_) onPick_(col, row);
+}

@@ -1,0 +1,37 @@
+// The board picture: draws the cells, and turns a press on a cell into the user's pick.
+#pragma once
+
+#include <QFrame>
+#include <functional>
+
+class QPainter;
+class WindowSurface;
+struct GameState;
+
+// v - Int(v), Int(v) the largest whole number not above v: in [0, 1) also for negative v.
+double Frac_Part(double v);
+
+class PieceUp final : public QFrame {
+public:
+    using PickHandler = std::function<void(int col, int row)>;
+
+    // Reads the board and writes CellWidth and CellHeight of state; presses
+    // pass the same gate as every menu command.
+    PieceUp(GameState& state, const WindowSurface& surface, QWidget* parent);
+
+    // Called with the column and row (1-based) of a press that counts.
+    void Set_Pick_Handler(PickHandler handler) { onPick_ = std::move(handler); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    // Every button: the left, right and middle ones pick alike.
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void Paint_Grid(QPainter& painter) const;
+    void Paint_Cells(QPainter& painter) const;
+
+    GameState& state_;
+    const WindowSurface& surface_;
+    PickHandler onPick_;
+};
