@@ -1,0 +1,66 @@
+#include "dialogs/DialCustPly.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "dialogs/DialogFont.h"
+#include "dialogs/Geometry.h"
+#include "dialogs/NumberBox.h"
+#include "dialogs/Spinner.h"
+
+namespace {
+
+// The number shown for a bar value: values 51..59 show 10..2, 6..51 show 55..10.
+constexpr int kShownFromValue = 61;
+
+QLabel* Make_Label(QWidget* parent, const QString& text, const QRect& geometry) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFont(Dialog_Large_Font());
+    label->setGeometry(geometry);
+    return label;
+}
+
+}  // namespace
+
+DialCustPly::DialCustPly(QWidget* parent) : HidingDialog(parent, QStringLiteral("Custom Player Field"), 3450, 1860) {
+    // Built in the order of the tab chain: the equals spinner takes the focus first.
+    Make_Label(this, QStringLiteral("Number of Equals:"), Twips_Rect(120, 120, 1815, 375));
+    pieceNum_[1] = new NumberBox(this);
+    pieceNum_[1]->setGeometry(Twips_Rect(2640, 120, 375, 315));
+    pieceNum_[1]->Set_Text(QStringLiteral("2\r\n"));
+    vScroll_[1] = Make_Spinner(this, Twips_Rect(3000, 120, 255, 315), 51, 59, 59);
+
+    Make_Label(this, QStringLiteral("Number of Couples:"), Twips_Rect(120, 720, 1815, 375));
+    pieceNum_[0] = new NumberBox(this);
+    pieceNum_[0]->setGeometry(Twips_Rect(2640, 720, 375, 315));
+    pieceNum_[0]->Set_Text(QStringLiteral("32\r\n"));
+    vScroll_[0] = Make_Spinner(this, Twips_Rect(3000, 720, 255, 315), 6, 51, 29);
+
+    buttonOK_ = new QPushButton(QStringLiteral("&OK"), this);
+    buttonOK_->setGeometry(Twips_Rect(240, 1320, 1335, 375));
+    buttonOK_->setDefault(true);
+    buttonCancel_ = new QPushButton(QStringLiteral("&Cancel"), this);
+    buttonCancel_->setGeometry(Twips_Rect(1860, 1320, 1335, 375));
+
+    // Connected after the creation values are in place: only later changes rewrite the boxes.
+    for (int i = 0; i <= 1; ++i) {
+        connect(vScroll_[i], &QScrollBar::valueChanged, this, [this, i] { VScroll_Change(i); });
+    }
+    connect(buttonOK_, &QPushButton::clicked, this, [this] {
+        tag_ = QStringLiteral("OK");
+        hide();
+    });
+    connect(buttonCancel_, &QPushButton::clicked, this, [this] {
+        tag_ = QStringLiteral("Cancel");
+        hide();
+    });
+
+    Place_On_Screen(*this, 2.5, 2.5);
+}
+
+void DialCustPly::VScroll_Change(int index) {
+    PieceNum(index).Set_Text(QString::number(kShownFromValue - VScroll(index).value()));
+}

@@ -1,0 +1,54 @@
+#include "dialogs/DialLevelPly.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShowEvent>
+
+#include "dialogs/DialogFont.h"
+#include "dialogs/Geometry.h"
+#include "dialogs/NumberBox.h"
+#include "dialogs/Spinner.h"
+
+DialLevelPly::DialLevelPly(QWidget* parent) : HidingDialog(parent, QStringLiteral("Dial PC Level"), 2880, 1350) {
+    auto* label = new QLabel(QStringLiteral("PC Think Depth:"), this);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFont(Dialog_Large_Font());
+    label->setGeometry(Twips_Rect(135, 225, 1590, 375));
+
+    pieceNum_ = new NumberBox(this);
+    pieceNum_->setGeometry(Twips_Rect(2115, 225, 375, 315));
+    vScroll_ = Make_Spinner(this, Twips_Rect(2475, 225, 255, 315), 0, 0, 0);
+
+    buttonOK_ = new QPushButton(QStringLiteral("&OK"), this);
+    buttonOK_->setGeometry(Twips_Rect(225, 780, 1110, 375));
+    buttonOK_->setDefault(true);
+    buttonCancel_ = new QPushButton(QStringLiteral("&Cancel"), this);
+    buttonCancel_->setGeometry(Twips_Rect(1560, 780, 1110, 375));
+
+    // Runs whenever the value changes, also when the caller's Min or Max moves it.
+    connect(vScroll_, &QScrollBar::valueChanged, this, &DialLevelPly::VScroll_Change);
+    connect(buttonOK_, &QPushButton::clicked, this, [this] {
+        tag_ = QStringLiteral("OK");
+        hide();
+    });
+    connect(buttonCancel_, &QPushButton::clicked, this, [this] {
+        tag_ = QStringLiteral("Cancel");
+        hide();
+    });
+
+    Place_On_Screen(*this, 2.4, 2.3);
+}
+
+void DialLevelPly::showEvent(QShowEvent* event) {
+    // The caller's settings run no change when they leave the value where it
+    // was (a depth left at c - 1 under another number of faces): the box would
+    // keep a depth that may lie outside the bar's range. It always shows the bar's.
+    if (!event->spontaneous()) VScroll_Change();
+    HidingDialog::showEvent(event);
+}
+
+void DialLevelPly::VScroll_Change() {
+    PieceNum().Set_Text(QString::number(VScroll().maximum() + VScroll().minimum() - VScroll().value()));
+}
