@@ -1,0 +1,96 @@
+// How the Custom, Help and About dialogs live: placed when created, kept by their buttons, destroyed by the close box.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest/QTest>
+#include <cmath>
+
+#include "dialogs/AboutBox.h"
+#include "dialogs/DialCustPly.h"
+#include "dialogs/DialLevelPly.h"
+#include "dialogs/DialogKeeper.h"
+#include "dialogs/Help.h"
+#include "tests/dialogs/ModalSteps.h"
+
+namespace {
+
+// Where each dialog's Load handler puts it (screen width and height divided by these) and the button that hides it.
+template <class Dialog>
+struct Place;
+template <>
+struct Place<DialCustPly> {
+    static constexpr double x = 2.5, y = 2.5;
+    static QPushButton& Hider(DialCustPly& d) { return d.ButtonOK(); }
+};
+template <>
+struct Place<DialLevelPly> {
+    static constexpr double x = 2.4, y = 2.3;
+    static QPushButton& Hider(DialLevelPly& d) { return d.ButtonCancel(); }
+};
+template <>
+struct Place<Help> {
+    static constexpr double x = 3.6, y = 4.0;
+    static QPushButton& Hider(Help& d) { return d.OKBut(); }
+};
+template <>
+struct Place<AboutBox> {
+    static constexpr double x = 3.0, y = 3.5;
+    static QPushButton& Hider(AboutBox& d) { return d.OKBut(); }
+};
+
+template <class Dialog>
+QPoint Load_Position() {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    return screen.topLeft() + QPoint(static_cast<int>(std::nearbyint(screen.width() / Place<Dialog>::x)),
+                                     static_cast<int>(std::nearbyint(screen.height() / Place<Dialog>::y)));
+}
+
+template <class Dialog>
+class DialogLifetime : public ::testing::Test {};
+
+using Dialogs = ::testing::Types<DialCustPly, DialLevelPly, Help, AboutBox>;
+TYPED_TEST_SUITE(DialogLifetime, Dialogs);
+
+// Rule: a dialog opens modally at its Load position; Escape does nothing; its button hides it and it reopens
+// where the user left it; the close box destroys it and the next showing is a new one at the Load position.
+TYPED_TEST(DialogLifetime, ReopensWhereLeftUnlessClosed) {
+    using Dialog = TypeParam;
+    const QPoint load = Load_Position<Dialog>();
+    const QPoint moved = load + QPoint(-37, 21);
+    DialogKeeper<Dialog> keeper;
+    ModalSteps steps;
+    steps
+        .Then([&](QDialog& d) {
+            EXPECT_TRUE(d.isModal());
+            EXPECT_EQ(d.pos(), load);
+            QTest::keyClick(&d, Qt::Key_Escape);
+            EXPECT_TRUE(d.isVisible()) << "Escape has no button";
+            d.move(moved);
+            Place<Dialog>::Hider(dynamic_cast<Dialog&>(d)).click();
+        })
+        .Then([&](QDialog& d) {
+            EXPECT_EQ(d.pos(), moved);
+            d.close();
+        })
+        .Then([&](QDialog& d) {
+            EXPECT_EQ(d.pos(), load);
+            Place<Dialog>::Hider(dynamic_cast<Dialog&>(d)).click();
+        });
+
+    keeper.Show();
+    QPointer<Dialog> first = keeper.Existing();
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->isVisible());
+
+    keeper.Show();
+    EXPECT_FALSE(first) << "the close box destroys the dialog";
+    EXPECT_EQ(keeper.Existing(), nullptr);
+
+    keeper.Show();
+    EXPECT_NE(keeper.Existing(), nullptr);
+    EXPECT_EQ(steps.showings, 3);
+}
+
+}  // namespace
