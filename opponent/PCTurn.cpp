@@ -1,5 +1,121 @@
 #include "opponent/PCTurn.h"
 
+#include "core/Board.h"
 #include "core/Game.h"
+#include "core/GameState.h"
+#include "core/Picks.h"
+#include "core/RandomSource.h"
+#include "core/TurnPacing.h"
+#include "core/WindowSurface.h"
+#include "opponent/PCRecall.h"
 
-void PC_Turn(Game& /*game*/) {}
+namespace {
+
+// Looks for a complete set among the runs that start at the entries in use and
+// end before entry RecallSize; one ending in the last entry is not seen.
+bool Knows_A_Set(const GameState& g) {
+    bool found = false;
+    for (int k = 1; g.PCRecall[k].Cell != 0 && k < g.RecallSize && !found; ++k) {
+        if (k + g.Equals <= g.RecallSize) found = g.PCRecall[k].Face == g.PCRecall[k + g.Equals - 1].Face;
+    }
+    return found;
+}
+
+// Turns the known set in the reverse order of its entries: Picks(1) gets the run's last card.
+void Choose_Known_Set(GameState& g) {
+    const int k = Find_Known_Set(g);
+    for (int j = 1; j <= g.Equals; ++j) {
+        g.Picks[j].Cell = g.PCRecall[k + g.Equals - j].Cell;
+    }
+}
+
+int Draw_Card(const GameState& g, RandomSource& random) {
+    int r = Draw_Cell(random, g.CellCount);
+    while (r == 0 || g.Board[r].Mark == -1) r = Draw_Cell(random, g.CellCount);
+    return r;
+}
+
+// Draws Equals different cards still on the board; true when they show one face.
+bool Choose_At_Random(GameState& g, RandomSource& random) {
+    random.Reseed();
+    for (int j = 1; j <= g.Equals; ++j) {
+        int r = Draw_Card(g, random);
+        // Every new draw is compared again from the first pick on.
+        for (int i = 1; i != g.Equals; ++i) {
+            if (g.Picks[i].Cell == r) {
+                r = Draw_Card(g, random);
+                i = 0;
+            }
+        }
+        Add_Pick(g, r);
+        // The card now in entry j has the greatest face so far; it need not be r.
+        Remember_Piece(g, g.Picks[j].Cell);
+    }
+    return g.Picks[1].Face == g.Picks[g.Equals].Face;
+}
+
+void Show_Cards(Game& game) {
+    GameState& g = game.state;
+    WindowSurface& s = game.surface;
+    for (int j = 1; j <= g.Equals; ++j) {
+        const int cell = g.Picks[j].Cell;
+        const int row = (cell - 1) / g.Cols + 1;
+        const int col = (cell - 1) % g.Cols + 1;
+        s.Pump_Events();
+        Remember_Piece(g, cell);
+        s.Sleep(kComputerCardPauseMs);
+        s.Show_Piece(col, row, cell, j);
+    }
+}
+
+// Takes the set just shown. The face comes from the shown cards themselves, not
+// from a fresh look into the recall: the remembering of this turn may have
+// evicted one of them, and the look would then take cards nobody turned.
+void Take_Shown_Set(Game& game) {
+    GameState& g = game.state;
+    WindowSurface& s = game.surface;
+    const auto face = g.Board[g.Picks[1].Cell].Face;
+    ++g.PCSets;
+    for (int i = 1; i <= g.CellCount; ++i) {
+        if (g.Board[i].Face == face) Take_Piece(g, i);
+        s.Pump_Events();
+    }
+    // The last card shown was remembered last, so an entry of this face is held.
+    int k = 1;
+    while (g.PCRecall[k].Face != face) ++k;
+    Forget_PC_Set(g, k);
+    s.Set_Counter(Player::Computer, g.PCSets);
+    s.Set_Bar(Player::Computer, g.PCSets);
+}
+
+}  // namespace
+
+void PC_Turn(Game& game) {
+    GameState& g = game.state;
+    WindowSurface& s = game.surface;
+    s.Set_Pointer(PointerShape::NoDrop);
+
+    bool set = Knows_A_Set(g);
+    if (set) {
+        Choose_Known_Set(g);
+    } else {
+        set = Choose_At_Random(g, game.random);
+    }
+    s.Pump_Events();
+    Show_Cards(game);
+    if (set) Take_Shown_Set(game);
+
+    Cover_Cards(game, g.Equals);
+    ++g.TurnNo;
+    Clear_Picks(g);
+    const bool over = g.TotalSets == g.HumSets + g.PCSets;
+    s.Set_Pointer(PointerShape::Default);
+
+    if (over) {
+        End_Of_Game(game);
+        return;  // the labels keep showing the computer's turn
+    }
+    if (set) PC_Turn(game);  // a set earns another turn, nested in this one
+    s.Set_Label_Colour(Player::Computer, LabelColour::Black);
+    s.Set_Label_Colour(Player::Human, LabelColour::Red);
+}

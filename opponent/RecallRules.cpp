@@ -1,6 +1,6 @@
 #include "opponent/RecallRules.h"
 
-#include <set>
+#include <vector>
 
 #include "core/GameState.h"
 
@@ -11,20 +11,20 @@ std::string Recall_Rule_Broken(const GameState& g) {
     if (!(r[0] == Piece{})) return "entry 0 written";
     int used = 0;
     while (used < g.RecallSize && r[used + 1].Face != 0) ++used;
-    std::set<int> cells;
-    for (int i = 1; i <= g.CellCount; ++i) {
+    std::vector<bool> held(static_cast<std::size_t>(g.CellCount) + 1, false);
+    for (int i = used + 1; i <= g.CellCount; ++i) {
+        if (!(r[i] == Piece{})) return "entry " + std::to_string(i) + ": not empty behind the entries in use";
+    }
+    for (int i = 1; i <= used; ++i) {
         const Piece& p = r[i];
-        const std::string at = "entry " + std::to_string(i) + ": ";
-        if (i > used) {
-            if (!(p == Piece{})) return at + "not empty behind the entries in use";
-            continue;
-        }
-        if (p.Cell < 1 || p.Cell > g.CellCount || p.Mark == 0) return at + "partly filled";
-        if (i > 1 && p.Face < r[i - 1].Face) return at + "face order broken";
-        if (!cells.insert(p.Cell).second) return at + "cell " + std::to_string(p.Cell) + " held twice";
-        if (p.Face != g.Board[p.Cell].Face) return at + "face differs from the board";
-        if (g.Board[p.Cell].Mark != 0) return at + "holds a taken card";
-        if (p.Mark > g.TurnNo) return at + "stamp from the future";
+        auto at = [i] { return "entry " + std::to_string(i) + ": "; };
+        if (p.Cell < 1 || p.Cell > g.CellCount || p.Mark == 0) return at() + "partly filled";
+        if (i > 1 && p.Face < r[i - 1].Face) return at() + "face order broken";
+        if (held[p.Cell]) return at() + "cell " + std::to_string(p.Cell) + " held twice";
+        held[p.Cell] = true;
+        if (p.Face != g.Board[p.Cell].Face) return at() + "face differs from the board";
+        if (g.Board[p.Cell].Mark != 0) return at() + "holds a taken card";
+        if (p.Mark > g.TurnNo) return at() + "stamp from the future";
     }
     return {};
 }

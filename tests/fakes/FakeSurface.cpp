@@ -54,6 +54,7 @@ void FakeSurface::Show_Piece(int col, int row, int cell, int slot) {
     slots[slot] = {true, col, row, cell};
     Record("Show_Piece(" +
            Args({std::to_string(col), std::to_string(row), std::to_string(cell), std::to_string(slot)}) + ")");
+    if (onShow) onShow(cell);
 }
 
 void FakeSurface::Hide_Piece(int slot) {
@@ -94,6 +95,7 @@ void FakeSurface::Sleep(int milliseconds) {
 
 bool FakeSurface::Ask_Yes_No(const std::string& text, const std::string& title) {
     Record("Ask_Yes_No(" + text + "|" + title + ")");
+    pointerWhenAsked = pointer;
     if (answers.empty()) {
         ADD_FAILURE() << "the game asked \"" << text << "\" but the test scripted no answer";
         throw QuitGame{};

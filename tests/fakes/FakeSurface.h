@@ -55,6 +55,10 @@ public:
     // Runs inside every pump (a click or a menu command arriving then), and inside every sleep.
     std::function<void()> onPump;
     std::function<void(int milliseconds)> onSleep;
+    // Runs after every Show_Piece, with the cell shown.
+    std::function<void(int cell)> onShow;
+    // The pointer at the moment the Yes/No question was last asked.
+    int pointerWhenAsked = -1;
     // When false, calls are not recorded (long simulations).
     bool recording = true;
 

@@ -104,6 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
         RecallCase{"CarriedEntryReversesAGroupOfEqualFaces", 2, 6, 20, 3,
                    {P{2, 5, 1}, P{5, 1, 1}, P{5, 8, 2}, P{7, 3, 2}}, Op::Remember, 10, 4,
                    {P{2, 5, 1}, P{4, 10, 3}, P{5, 8, 2}, P{5, 1, 1}, P{7, 3, 2}}},
+        RecallCase{"StampsPast32767StillEvictTheOldest", 2, 4, 20, 40001,
+                   {P{3, 7, 40000}, P{5, 2, 39999}, P{6, 9, 40000}, P{8, 4, 40000}}, Op::Remember, 11, 9,
+                   {P{3, 7, 40000}, P{6, 9, 40000}, P{8, 4, 40000}, P{9, 11, 40001}}},
         // The removals.
         RecallCase{"FullTableLosesItsLastEntryWithTheSet", 2, 6, 20, 3, kFullSixWithSetOf4, Op::ForgetHuman, 5, 0,
                    {P{1, 3, 1}, P{6, 2, 2}, P{7, 8, 3}}},

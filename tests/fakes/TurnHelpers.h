@@ -1,0 +1,37 @@
+// Small helpers for tests that play turns: finding cells by face and scripting the computer's draws.
+#pragma once
+
+#include <vector>
+
+#include "core/GameState.h"
+
+// A draw value that Draw_Cell turns into exactly this cell.
+inline float Draw_For(int cell, int cellCount) { return static_cast<float>(cell) / static_cast<float>(cellCount); }
+
+// Cells (in cell order) showing this face.
+inline std::vector<int> Cells_Of_Face(const GameState& g, int face) {
+    std::vector<int> out;
+    for (int i = 1; i <= g.CellCount; ++i) {
+        if (g.Board[i].Face == face) out.push_back(i);
+    }
+    return out;
+}
+
+// count cells with pairwise different faces, the first ones found in cell order.
+inline std::vector<int> Cells_Of_Different_Faces(const GameState& g, int count, int skipFaces = 0) {
+    std::vector<int> out;
+    std::vector<int> seen;
+    for (int i = 1; i <= g.CellCount && static_cast<int>(out.size()) < count; ++i) {
+        const int f = g.Board[i].Face;
+        if (g.Board[i].Mark != 0 || f <= skipFaces) continue;
+        bool dup = false;
+        for (int s : seen) dup = dup || s == f;
+        if (dup) continue;
+        seen.push_back(f);
+        out.push_back(i);
+    }
+    return out;
+}
+
+inline int Col_Of(const GameState& g, int cell) { return (cell - 1) % g.Cols + 1; }
+inline int Row_Of(const GameState& g, int cell) { return (cell - 1) / g.Cols + 1; }
