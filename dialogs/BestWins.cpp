@@ -1,0 +1,134 @@
+#include "dialogs/BestWins.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "dialogs/BestWinsButtons.h"
+#include "dialogs/BestWinsNameValidator.h"
+#include "dialogs/DialogFont.h"
+#include "dialogs/Geometry.h"
+
+namespace {
+
+// One row of the frame, in twips relative to the frame.
+struct Row {
+    const char* caption;
+    int top;
+    int labelWidth, labelHeight;
+    int withWidth;
+    int percentWidth, percentHeight;
+};
+
+constexpr Row kRows[3] = {
+    {"Beginners:", 240, 855, 255, 375, 255, 255},
+    {"Intermediate:", 540, 975, 315, 375, 255, 195},
+    {"Expert:", 840, 555, 255, 315, 195, 255},
+};
+
+QLabel* Label(QWidget* parent, const char* text, QRect twips, const char* name) {
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(twips);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QPushButton* Button(QWidget* parent, const char* text, QRect twips, const char* name) {
+    auto* button = new QPushButton(QString::fromLatin1(text), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(twips);
+    return button;
+}
+
+}  // namespace
+
+BestWins::BestWins(QWidget* parent) : HidingDialog(parent, QStringLiteral("Best Wins"), 6105, 2190) {
+    setObjectName(QStringLiteral("BestWins"));
+
+    QFont headingFont = Dialog_Font();
+    headingFont.setPixelSize(16);  // 12 point
+    headingFont.setBold(true);
+    Label(this, "And the winners are:", Twips_Rect(120, 0, 2775, 315), "Heading")->setFont(headingFont);
+
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("Frame"));
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frame->setGeometry(Twips_Rect(60, 300, 5955, 1275));
+
+    QPalette boxColours = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        boxColours.setColor(group, QPalette::Base, QColor(192, 192, 192));
+        boxColours.setColor(group, QPalette::Window, QColor(192, 192, 192));
+    }
+    boxColours.setColor(QPalette::Active, QPalette::Text, Qt::black);
+    boxColours.setColor(QPalette::Inactive, QPalette::Text, Qt::black);
+    // Locked boxes are how the table is read, so their grey must stand out from the grey box.
+    boxColours.setColor(QPalette::Disabled, QPalette::Text, QColor(96, 96, 96));
+
+    auto* nameValidator = new BestWinsNameValidator(this);
+    for (int level = 1; level <= 3; ++level) {
+        const Row& row = kRows[level - 1];
+        const std::string n = std::to_string(level);
+        Label(frame, row.caption, Twips_Rect(180, row.top, row.labelWidth, row.labelHeight), ("Row" + n + "Label").c_str());
+        Label(frame, "with", Twips_Rect(4620, row.top, row.withWidth, 255), ("Row" + n + "With").c_str());
+        Label(frame, "%", Twips_Rect(5520, row.top, row.percentWidth, row.percentHeight), ("Row" + n + "Percent").c_str());
+
+        auto* name = new QLineEdit(frame);
+        name->setGeometry(Twips_Rect(1320, row.top, 3135, 255));
+        name->setValidator(nameValidator);
+        auto* score = new QLineEdit(frame);
+        score->setGeometry(Twips_Rect(5040, row.top, 375, 195));
+        text_[static_cast<std::size_t>(level)] = name;
+        text_[static_cast<std::size_t>(3 + level)] = score;
+    }
+    for (int box = 1; box <= 6; ++box) {
+        QLineEdit* edit = Box(box);
+        edit->setObjectName(QStringLiteral("Text%1").arg(box));
+        edit->setFrame(false);
+        edit->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // level with the top-aligned labels beside it
+        edit->setPalette(boxColours);
+        edit->setAutoFillBackground(true);
+        Set_Editable(box, box <= 3);
+    }
+
+    okBut_ = Button(this, "OK", Twips_Rect(60, 1680, 1635, 375), "OKBut");
+    dnCare_ = Button(this, "I Don't Want To Be In The List", Twips_Rect(1800, 1680, 2475, 375), "DnCare");
+    clearScore_ = Button(this, "Clear Scores", Twips_Rect(4380, 1680, 1635, 375), "ClearScore");
+    okBut_->setDefault(true);
+    connect(okBut_, &QPushButton::clicked, this, [this] { OKBut_Click(*this); });
+    connect(dnCare_, &QPushButton::clicked, this, [this] { DnCare_Click(*this); });
+    connect(clearScore_, &QPushButton::clicked, this, [this] { ClearScore_Click(*this); });
+
+    setTabOrder(Box(1), Box(2));
+    setTabOrder(Box(2), Box(3));
+    setTabOrder(Box(3), okBut_);
+    setTabOrder(okBut_, dnCare_);
+    setTabOrder(dnCare_, clearScore_);
+
+    Place_On_Screen(*this, 3, 3);
+}
+
+QLineEdit* BestWins::Box(int box) const { return text_.at(static_cast<std::size_t>(box)); }
+
+void BestWins::Set_Text(int box, const std::string& text) { Box(box)->setText(QString::fromStdString(text)); }
+
+std::string BestWins::Text(int box) const { return Box(box)->text().toStdString(); }
+
+void BestWins::Set_Editable(int box, bool editable) {
+    Box(box)->setEnabled(editable);
+    Box(box)->setReadOnly(!editable);
+}
+
+void BestWins::Show_Modal() {
+    QWidget* start = okBut_;
+    for (int box = 1; box <= 3; ++box) {
+        if (Box(box)->isEnabled() && !Box(box)->isReadOnly()) {
+            start = Box(box);
+            break;
+        }
+    }
+    start->setFocus();
+    HidingDialog::Show_Modal();
+}

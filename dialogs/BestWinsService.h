@@ -1,0 +1,42 @@
+// Owns the Best Wins dialog's lifetime and where tessel.dat lives; the main window holds one.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <memory>
+
+#include "core/BestWinsUpdater.h"
+
+class BestWins;
+class BestWinsDiskFile;
+class QWidget;
+class WindowSurface;
+struct GameState;
+
+class BestWinsService final : public BestWinsUpdater {
+public:
+    // tessel.dat goes beside the program, or to the user's data folder if that cannot be written.
+    BestWinsService(GameState& state, const WindowSurface& surface, QWidget* parent);
+    // tessel.dat goes into this folder, whatever it is.
+    BestWinsService(GameState& state, const WindowSurface& surface, QWidget* parent, const QString& folder);
+    ~BestWinsService() override;
+    BestWinsService(const BestWinsService&) = delete;
+    BestWinsService& operator=(const BestWinsService&) = delete;
+
+    void Load_Best_Wins();                    // at startup; decides the file's folder once
+    void Update_Best_Wins(int pct) override;  // end of game
+    void mnuBest_Click();                     // does nothing unless May_Command(state, surface)
+
+    // The folder of tessel.dat; empty until Load_Best_Wins has decided it.
+    QString Folder() const { return folder_; }
+
+private:
+    class Holder;
+    BestWinsDiskFile& File();
+
+    GameState& state_;
+    const WindowSurface& surface_;
+    std::unique_ptr<Holder> dialog_;
+    QString folder_;
+    std::unique_ptr<BestWinsDiskFile> file_;
+};
