@@ -8,6 +8,7 @@
 #include "core/CustomFieldDialogs.h"
 #include "core/LevelCommands.h"
 #include "core/NewGame.h"
+#include "opponent/PCRecall.h"
 #include "tests/fakes/TestGame.h"
 
 namespace {
@@ -148,6 +149,29 @@ INSTANTIATE_TEST_SUITE_P(
         CustomFlowCase{"DepthAboveTheFacesNotPlayed", "OK", "2", "10", "OK", "11", 10, false},
         CustomFlowCase{"DepthZeroNotPlayed", "OK", "2", "10", "OK", "0", 10, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Rule: the deepest Custom recall, 10 equals at depth 55, holds all 550 cards of its board, in face order.
+TEST_F(RunningGame, DeepestCustomRecallHoldsTheWholeBoard) {
+    dialogs.equalsText = "10";
+    dialogs.couplesText = "55";
+    dialogs.depthText = "55";
+    mnuPlyLevel_Click(t.game, dialogs, 4);
+    ASSERT_EQ(t.state.RecallSize, 550);
+    ASSERT_EQ(t.state.CellCount, 550);
+
+    // Every card seen once, ten to a turn, as a long game would show them.
+    for (int cell = 1; cell <= t.state.CellCount; ++cell) {
+        t.state.TurnNo = 1 + (cell - 1) / 10;
+        Remember_Piece(t.state, cell);
+    }
+    for (int k = 1; k <= 550; ++k) {
+        ASSERT_NE(t.state.PCRecall[k].Cell, 0) << "entry " << k;
+        if (k > 1) {
+            ASSERT_LE(t.state.PCRecall[k - 1].Face, t.state.PCRecall[k].Face) << "entry " << k;
+        }
+    }
+    EXPECT_EQ(t.state.PCRecall[0], Piece{});
+}
 
 struct FixedLevelCase {
     int index, rows, cols, equals, couples, recallSize;
