@@ -70,18 +70,18 @@ Help::Help(QWidget* parent) : HidingDialog(parent, QStringLiteral("Help for Tess
     setPalette(page);
     setAutoFillBackground(true);
 
-    for (const HelpLabel& spec : Help_Labels()) {
-        auto* label = new QLabel(spec.text, this);
+    for (const HelpLabel& item : Help_Labels()) {
+        auto* label = new QLabel(item.text, this);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(true);
-        label->setGeometry(Twips_Rect(spec.left, spec.top, spec.width, spec.height));
+        label->setGeometry(Twips_Rect(item.left, item.top, item.width, item.height));
         QPalette colours = label->palette();
         colours.setColor(QPalette::Window, kLightYellow);
-        if (spec.style == Style::Blue || spec.style == Style::BoldBlue) colours.setColor(QPalette::WindowText, kBlue);
+        if (item.style == Style::Blue || item.style == Style::BoldBlue) colours.setColor(QPalette::WindowText, kBlue);
         label->setPalette(colours);
         label->setAutoFillBackground(true);
-        if (spec.style == Style::Bold || spec.style == Style::BoldBlue) {
+        if (item.style == Style::Bold || item.style == Style::BoldBlue) {
             QFont bold = label->font();
             bold.setBold(true);
             label->setFont(bold);
