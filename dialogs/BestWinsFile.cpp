@@ -34,7 +34,8 @@ std::string_view Skip_Blanks(std::string_view item) {
 }
 
 // A name in the file's bytes: between double quotes up to the next quote (commas included),
-// or, unquoted, up to the first comma. An opening quote that is never closed reads nothing.
+// or, unquoted, up to the first comma. An opening quote that is never closed reads nothing, and
+// so does an unquoted name with a quote inside: written back between quotes, it would read cut.
 std::optional<std::string_view> Parse_Name(std::string_view record) {
     const std::string_view item = Skip_Blanks(record);
     if (!item.empty() && item.front() == '"') {
@@ -42,7 +43,9 @@ std::optional<std::string_view> Parse_Name(std::string_view record) {
         if (close == std::string_view::npos) return std::nullopt;
         return item.substr(1, close - 1);
     }
-    return item.substr(0, item.find(','));
+    const std::string_view name = item.substr(0, item.find(','));
+    if (name.find('"') != std::string_view::npos) return std::nullopt;
+    return name;
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ std::string Format_Best_Wins(const GameState& g);
 
 // Fills BestName(1..3) and BestScore(1..3) from the file's bytes. Each item is read from its own
 // record, so a damaged record cannot shift the ones after it. An item that is missing or does not
-// read (a name without its closing quote, a score that is not 0..255) takes its cleared value,
-// "NOBODY" or 0; every other item is kept.
+// read (a name without its closing quote, an unquoted name with a quote inside, a score that is
+// not 0..255) takes its cleared value, "NOBODY" or 0; every other item is kept.
 void Parse_Best_Wins(std::string_view bytes, GameState& g);
 
 // A score as the file and the percentage boxes write it: decimal digits worth 0..255,

@@ -57,6 +57,7 @@ inline std::vector<DamagedBestWinsFile> Damaged_Best_Wins_Files() {
          {"Smith, ", "Bob", "Cy"},
          {10, 20, 30}},
         {"UnquotedNames", "  Ann\r\nLee, Bob\r\n\"Cy\", 99\r\n10\r\n20\r\n30\r\n", {"Ann", "Lee", "Cy"}, {10, 20, 30}},
+        {"UnquotedNameWithAQuote", "Jo\"e\r\nAnn, \"Lee\"\r\n\"Cy\"\r\n10\r\n20\r\n30\r\n", {nobody, "Ann", "Cy"}, {10, 20, 30}},
         {"NoLineEnds", "\"Ann\",\"Bob\",\"Cy\",10,20,30", {"Ann", nobody, nobody}, {0, 0, 0}},
         {"CarriageReturnsOnly", "\"Ann\"\r\"Bob\"\r\"Cy\"\r10\r20\r30\r", {"Ann", "Bob", "Cy"}, {10, 20, 30}},
         {"LineFeedsOnly", "\"Ann\"\n\"Bob\"\n\"Cy\"\n10\n20\n30\n", {"Ann", "Bob", "Cy"}, {10, 20, 30}},
@@ -72,7 +73,7 @@ inline std::vector<DamagedBestWinsFile> Damaged_Best_Wins_Files() {
          {0, 20, 30}},
         {"BinaryGarbage",
          Bytes("\x00\xff\x81\x9d\"\x01\r\n\xfe\xfe\r\n\x00\r\n\x80\x80\r\n\xff\r\n\x00"),
-         {Bytes("\x00\xc3\xbf\xc2\x81\xc2\x9d\"\x01"), "\xc3\xbe\xc3\xbe", Bytes("\x00")},
+         {nobody, "\xc3\xbe\xc3\xbe", Bytes("\x00")},
          {0, 0, 0}},
     };
 }

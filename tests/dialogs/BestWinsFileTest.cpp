@@ -101,7 +101,10 @@ TEST_P(BestWinsDamagedFile, KeepsTheGoodItemsAndClearsTheRest) {
     // Whatever it read, the table writes back and reads again as itself.
     GameState again = Leftovers();
     Parse_Best_Wins(Format_Best_Wins(g), again);
-    EXPECT_EQ(again.BestScore, g.BestScore);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(again.BestName[i], g.BestName[i]) << "name " << i << " written back";
+        EXPECT_EQ(again.BestScore[i], g.BestScore[i]) << "score " << i << " written back";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BestWinsDamagedFile, ::testing::ValuesIn(Damaged_Best_Wins_Files()),
