@@ -119,7 +119,7 @@ protected:
         return why;
     }
 
-    // Undoes Block, so that saving works again; the mount itself stays until the end.
+    // Undoes Block, so that saving works again; the tmpfs of a full disk stays until the end.
     void Lift() {
         if (filler_) {
             ::unlink((folder_ / "filler").c_str());
