@@ -97,7 +97,8 @@ struct BoardCase {
 
 // The band of the last cell of the widest and tallest boards lies where the cell is drawn: no drift across the board.
 TEST_F(HitTest, BandHoldsOnTheLastCellOfEveryBoard) {
-    for (const BoardCase& b : {BoardCase{8, 8}, BoardCase{16, 25}, BoardCase{22, 25}, BoardCase{7, 49}, BoardCase{2, 41}}) {
+    const BoardCase boards[]{{8, 8}, {16, 25}, {22, 25}, {7, 49}, {2, 41}};
+    for (const BoardCase& b : boards) {
         Lay_Out(b.rows, b.cols);
         const int x0 = (b.cols - 1) * 28;
         const int y0 = (b.rows - 1) * 28;

@@ -1,0 +1,350 @@
+#include "ui/Tessel.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QThread>
+#include <QWindow>
+#include <cstdio>
+#include <cstdlib>
+
+#include "assets/Assets.h"
+#include "core/ClockRandom.h"
+#include "core/FaceImages.h"
+#include "core/GameCommands.h"
+#include "core/HumanTurn.h"
+#include "core/Levels.h"
+#include "core/NewGame.h"
+#include "dialogs/BestWinsService.h"
+#include "dialogs/Geometry.h"
+#include "ui/FaceSlot.h"
+#include "ui/FieldLayout.h"
+#include "ui/PieceUp.h"
+
+namespace {
+
+const QColor kFace(192, 192, 192);
+
+// "MS Sans Serif" 8.25 point bold does not exist here; DejaVu Sans, which the
+// set-up installs, at 10 pixels keeps "You:" clear of the counter beside it
+// and every counter's digits inside their boxes.
+QFont Status_Font() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(10);
+    font.setBold(true);
+    return font;
+}
+
+void Set_Background(QWidget& widget, QPalette::ColorRole role) {
+    QPalette palette = widget.palette();
+    palette.setColor(role, kFace);
+    widget.setPalette(palette);
+}
+
+QLabel* Make_Label(const char* name, const QString& caption, QWidget* parent) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(Status_Font());
+    label->setAutoFillBackground(true);
+    Set_Background(*label, QPalette::Window);
+    return label;
+}
+
+QLineEdit* Make_Counter(const char* name, QWidget* parent) {
+    auto* counter = new QLineEdit(QStringLiteral("Text1"), parent);
+    counter->setObjectName(QString::fromLatin1(name));
+    counter->setFont(Status_Font());
+    counter->setFrame(false);
+    counter->setAlignment(Qt::AlignCenter);
+    counter->setTextMargins(0, 0, 0, 0);
+    // The user may type into it, but the window does not open with a caret in it.
+    counter->setFocusPolicy(Qt::ClickFocus);
+    Set_Background(*counter, QPalette::Base);
+    return counter;
+}
+
+QProgressBar* Make_Bar(const char* name, QWidget* parent) {
+    auto* bar = new QProgressBar(parent);
+    bar->setObjectName(QString::fromLatin1(name));
+    bar->setTextVisible(false);
+    return bar;
+}
+
+QAction* Add_Item(QMenu* menu, const char* name, const char* caption) {
+    QAction* item = menu->addAction(QString::fromLatin1(caption));
+    item->setObjectName(QString::fromLatin1(name));
+    return item;
+}
+
+void Add_Separator(QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(QString::fromLatin1(name)); }
+
+}  // namespace
+
+Tessel::Tessel(RandomSource* random)
+    : ownRandom_(random ? nullptr : std::make_unique<ClockRandom>()),
+      random_(random ? *random : *ownRandom_),
+      bestWins_(std::make_unique<BestWinsService>(state_, *this, this)),
+      game_{state_, *this, random_, *bestWins_} {
+    setWindowTitle(QStringLiteral("Tessel"));
+    setWindowIcon(Program_Icon());
+    // No sizing frame and no maximize button: only the game sets the size.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    Set_Background(*this, QPalette::Window);
+
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client_);
+
+    pieceUp_ = new PieceUp(state_, *this, client_);
+    pieceUp_->setObjectName(QStringLiteral("PieceUp"));
+    Set_Background(*pieceUp_, QPalette::Window);
+    pieceUp_->Set_Pick_Handler([this](int col, int row) { Human_Pick(game_, col, row); });
+
+    // Created after the board picture, so they lie in front of it.
+    for (std::size_t k = 0; k < mould_.size(); ++k) {
+        mould_[k] = new FaceSlot(client_);
+        mould_[k]->setObjectName(QStringLiteral("Mould%1").arg(k));
+        mould_[k]->resize(Slot_Rect(1, 1).size());
+    }
+
+    Build_Status_Row();
+    Build_Menus();
+}
+
+Tessel::~Tessel() {
+    if (pointer_ != PointerShape::Default) QApplication::restoreOverrideCursor();
+}
+
+void Tessel::Build_Status_Row() {
+    humLab_ = Make_Label("HumLab", QStringLiteral("You:"), client_);
+    humPerC_ = Make_Counter("HumPerC", client_);
+    spielerBar_ = Make_Bar("SpielerBar", client_);
+    pcLab_ = Make_Label("PCLab", QStringLiteral("Me:"), client_);
+    pcPerC_ = Make_Counter("PCPerC", client_);
+    pcBar_ = Make_Bar("PCBar", client_);
+}
+
+void Tessel::Build_Menus() {
+    // A menu bar inside the window on every desktop: the window's height counts on it.
+    menuBar()->setNativeMenuBar(false);
+
+    QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
+    game->menuAction()->setObjectName(QStringLiteral("mnuBar1"));
+    QAction* mnuNew = Add_Item(game, "mnuNew", "&New");
+    mnuNew->setShortcut(QKeySequence(Qt::Key_F2));
+    connect(mnuNew, &QAction::triggered, this, [this] { mnuNew_Click(game_); });
+
+    QMenu* flip = game->addMenu(QStringLiteral("&Flip Time"));
+    flip->menuAction()->setObjectName(QStringLiteral("mnuFlip"));
+    const std::array<const char*, 6> times{"", "0.&5 Sec", "0.&75 Sec", "&1 Sec", "&2 Sec", "&3 Sec"};
+    for (int i = 1; i <= 5; ++i) {
+        QAction* item = Add_Item(flip, QStringLiteral("mnutime%1").arg(i).toLatin1().constData(), times[i]);
+        item->setCheckable(true);
+        // Choosing an item does not move the mark by itself: only the game does,
+        // through Set_Time_Check, in the flip-time command connected after this.
+        connect(item, &QAction::triggered, this, [this, i] { mnutime_[i]->setChecked(timeChecked_[i]); });
+        mnutime_[i] = item;
+    }
+    Set_Time_Check(3, true);
+
+    Add_Separator(game, "mnuLine1");
+    const std::array<const char*, 5> levels{"", "&Beginner", "&Intermediate", "&Expert", "&Custom"};
+    for (int i = 1; i <= 4; ++i) {
+        mnuPlyLevel_[i] = Add_Item(game, QStringLiteral("mnuPlyLevel%1").arg(i).toLatin1().constData(), levels[i]);
+    }
+    Add_Separator(game, "mnuLine2");
+    QAction* mnuBest = Add_Item(game, "mnuBest", "Best &Wins");
+    connect(mnuBest, &QAction::triggered, this, [this] { bestWins_->mnuBest_Click(); });
+    Add_Separator(game, "mnuLine3");
+    QAction* mnuExit = Add_Item(game, "mnuExit", "E&xit");
+    connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(game_); });
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->menuAction()->setObjectName(QStringLiteral("mnuBar3"));
+    mnuHelp_ = Add_Item(help, "mnuHelp", "&Help Topics");
+    Add_Separator(help, "mnuLine4");
+    mnuAbout_ = Add_Item(help, "mnuAbout", "&About Tessel");
+}
+
+void Tessel::Load() {
+    // Best Wins lives beside the program and is named by its bare file name.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    bestWins_->Load_Best_Wins();
+    // The window stays hidden until the first game has sized it.
+    Set_Start_Values(state_);
+    New_Game(game_);
+}
+
+void Tessel::Set_Counter(Player who, int sets) {
+    (who == Player::Human ? humPerC_ : pcPerC_)->setText(QString::number(sets));
+}
+
+void Tessel::Set_Bar_Range(Player who, int maximum) {
+    QProgressBar* bar = who == Player::Human ? spielerBar_ : pcBar_;
+    bar->setRange(0, maximum);
+    bar->setValue(0);
+}
+
+void Tessel::Set_Bar(Player who, int value) {
+    QProgressBar* bar = who == Player::Human ? spielerBar_ : pcBar_;
+    bar->setValue(value);
+    // The bar skips repainting steps narrower than the style's chunk, so the
+    // first set of 32 would not show; every set must.
+    bar->update();
+}
+
+void Tessel::Set_Label_Colour(Player who, LabelColour colour) {
+    QLabel* label = who == Player::Human ? humLab_ : pcLab_;
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour == LabelColour::Red ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    label->setPalette(palette);
+}
+
+void Tessel::Set_Time_Check(int item, bool checked) {
+    if (item < 1 || item > 5) return;
+    timeChecked_[static_cast<std::size_t>(item)] = checked;
+    mnutime_[static_cast<std::size_t>(item)]->setChecked(checked);
+}
+
+void Tessel::Show_Piece(int col, int row, int cell, int slot) {
+    FaceSlot* mould = mould_.at(static_cast<std::size_t>(slot));
+    mould->Set_Face(Face_Image(state_.Board.at(static_cast<std::size_t>(cell)).Face));
+    mould->setGeometry(Slot_Rect(col, row));
+    mould->raise();
+    mould->show();
+}
+
+void Tessel::Hide_Piece(int slot) { mould_.at(static_cast<std::size_t>(slot))->hide(); }
+
+void Tessel::Hide_All_Slots() {
+    for (int k = 0; k <= 10; ++k) mould_[static_cast<std::size_t>(k)]->hide();
+}
+
+void Tessel::Refresh_Board() { pieceUp_->repaint(); }
+
+void Tessel::Place_Field(int rows, int cols) {
+    const FieldLayout f = Field_Layout(rows, cols);
+    client_->setFixedSize(f.client);
+    const int menuHeight = menuBar()->heightForWidth(f.client.width());
+    setFixedSize(f.client.width(), f.client.height() + (menuHeight > 0 ? menuHeight : menuBar()->sizeHint().height()));
+    // Back to the same place at every new game, wherever the user moved it.
+    Place_On_Screen(*this, 12, 10);
+
+    humLab_->setGeometry(f.humLab);
+    humPerC_->setGeometry(f.humPerC);
+    spielerBar_->setGeometry(f.spielerBar);
+    pcLab_->setGeometry(f.pcLab);
+    pcPerC_->setGeometry(f.pcPerC);
+    pcBar_->setGeometry(f.pcBar);
+}
+
+void Tessel::Resize() {
+    if (state_.FreezeSize != 0 || isMinimized() || laying_out_) return;
+    // Raising a size below the minimum stops here; the resize that follows runs
+    // this handler again, at once for a visible window, at the show otherwise,
+    // so a hidden window runs it now itself.
+    const QSize outer = frameGeometry().size();
+    if (outer.width() < Twips(2000)) {
+        setFixedWidth(Twips(2000));
+        if (!isVisible()) Resize();
+        return;
+    }
+    if (outer.height() < Twips(2000)) {
+        setFixedHeight(Twips(2000));
+        if (!isVisible()) Resize();
+        return;
+    }
+    // The client area holds its own size, so a window raised to the minimum
+    // keeps the board at whole cells and leaves the extra space below.
+    const QSize client = client_->size();
+    pieceUp_->setGeometry(0, 0, client.width(), client.height() - kStatusStripPixels);
+    // Showing delivers the window's first resize event, which lands here again.
+    laying_out_ = true;
+    Show_Painted();
+    laying_out_ = false;
+}
+
+void Tessel::Show_Painted() {
+    if (isVisible()) return;
+    show();
+    // The board is refreshed and the computer may play its first turn right
+    // after this; both need a window the display has mapped, or the refresh
+    // paints nothing and the turn plays on a blank screen. Only the program's
+    // own start comes here, before any input can be waiting.
+    QElapsedTimer waited;
+    waited.start();
+    while (!(windowHandle() && windowHandle()->isExposed()) && waited.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+}
+
+void Tessel::Set_Pointer(int shape) {
+    if (shape == pointer_) return;
+    const bool wasBusy = pointer_ != PointerShape::Default;
+    pointer_ = shape;
+    if (shape == PointerShape::Default) {
+        if (wasBusy) QApplication::restoreOverrideCursor();
+        return;
+    }
+    const QCursor cursor(shape == PointerShape::Hourglass ? Qt::WaitCursor : Qt::ForbiddenCursor);
+    if (wasBusy) {
+        QApplication::changeOverrideCursor(cursor);
+    } else {
+        QApplication::setOverrideCursor(cursor);
+    }
+}
+
+void Tessel::Pump_Events() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void Tessel::Sleep(int milliseconds) {
+    // A slot just shown or hidden must be on screen during the wait; the wait
+    // itself handles nothing, so presses made meanwhile meet the next pump.
+    // Showing a widget asks for its paint in two steps (UpdateLater, which
+    // then posts UpdateRequest); hiding one takes the second step only.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+bool Tessel::Ask_Yes_No(const std::string& text, const std::string& title) {
+    if (asker_) return asker_(text, title);
+    QMessageBox box(this);
+    box.setIcon(QMessageBox::NoIcon);
+    box.setWindowTitle(QString::fromStdString(title));
+    // Plain text keeps the leading blanks of the question.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(QString::fromStdString(text));
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void Tessel::Quit_Game() {
+    if (quitter_) quitter_();
+    // Results are written when a game ends, so nothing is left to save; ending
+    // without unwinding leaves no handler of a running turn to continue.
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+void Tessel::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    Resize();
+}
+
+void Tessel::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) Resize();
+}
+
+void Tessel::closeEvent(QCloseEvent* event) {
+    event->accept();
+    Quit_Game();
+}

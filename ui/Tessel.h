@@ -1,0 +1,109 @@
+// The main window: the game's window surface, its menus and status row; it wires the game and holds no rules.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/Game.h"
+#include "core/GameState.h"
+#include "core/WindowSurface.h"
+
+class BestWinsService;
+class FaceSlot;
+class PieceUp;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class RandomSource;
+
+class Tessel final : public QMainWindow, public WindowSurface {
+public:
+    // The end-of-game question; true for Yes.
+    using Asker = std::function<bool(const std::string& text, const std::string& title)>;
+    // Ends the program; must not return (tests throw from it).
+    using Quitter = std::function<void()>;
+
+    // random: the game's chance; null takes the window's own clock-seeded source.
+    explicit Tessel(RandomSource* random = nullptr);
+    ~Tessel() override;
+
+    // The Load handler, run once at start: works in the program's directory,
+    // reads Best Wins, sets the Beginner values and starts the first game,
+    // which shows the window (and, when the computer begins, plays its turn).
+    void Load();
+
+    Game& Game_Bundle() { return game_; }
+    GameState& State() { return state_; }
+
+    // Menu items whose commands are connected by the commands' own code:
+    // flip time 1..5 (mnutime), level 1..4 (mnuPlyLevel), Help Topics, About Tessel.
+    QAction* Time_Item(int item) const { return mnutime_.at(static_cast<std::size_t>(item)); }
+    QAction* Level_Item(int level) const { return mnuPlyLevel_.at(static_cast<std::size_t>(level)); }
+    QAction* Help_Item() const { return mnuHelp_; }
+    QAction* About_Item() const { return mnuAbout_; }
+
+    // Stand-ins for the modal question and for ending the process.
+    void Set_Asker(Asker asker) { asker_ = std::move(asker); }
+    void Set_Quitter(Quitter quitter) { quitter_ = std::move(quitter); }
+
+    // WindowSurface
+    void Set_Counter(Player who, int sets) override;
+    void Set_Bar_Range(Player who, int maximum) override;
+    void Set_Bar(Player who, int value) override;
+    void Set_Label_Colour(Player who, LabelColour colour) override;
+    void Set_Time_Check(int item, bool checked) override;
+    void Show_Piece(int col, int row, int cell, int slot) override;
+    void Hide_Piece(int slot) override;
+    void Hide_All_Slots() override;
+    void Refresh_Board() override;
+    void Place_Field(int rows, int cols) override;
+    void Resize() override;
+    int Pointer() const override { return pointer_; }
+    void Set_Pointer(int shape) override;
+    void Pump_Events() override;
+    void Sleep(int milliseconds) override;
+    bool Ask_Yes_No(const std::string& text, const std::string& title) override;
+    [[noreturn]] void Quit_Game() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // The close box ends the program at any time, busy or not: nothing is unsaved.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Build_Status_Row();
+    void Build_Menus();
+    void Show_Painted();
+
+    GameState state_;
+    std::unique_ptr<RandomSource> ownRandom_;
+    RandomSource& random_;
+    std::unique_ptr<BestWinsService> bestWins_;
+    Game game_;
+
+    QWidget* client_ = nullptr;
+    PieceUp* pieceUp_ = nullptr;
+    std::array<FaceSlot*, 12> mould_{};
+    QLabel* humLab_ = nullptr;
+    QLineEdit* humPerC_ = nullptr;
+    QProgressBar* spielerBar_ = nullptr;
+    QLabel* pcLab_ = nullptr;
+    QLineEdit* pcPerC_ = nullptr;
+    QProgressBar* pcBar_ = nullptr;
+
+    std::array<QAction*, 6> mnutime_{};      // 1..5
+    std::array<bool, 6> timeChecked_{};      // what the game last set on mnutime(1..5)
+    std::array<QAction*, 5> mnuPlyLevel_{};  // 1..4
+    QAction* mnuHelp_ = nullptr;
+    QAction* mnuAbout_ = nullptr;
+
+    int pointer_ = PointerShape::Default;
+    bool laying_out_ = false;
+    Asker asker_;
+    Quitter quitter_;
+};
