@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# The real program in a real X server: it starts from a folder of its own, shows its Beginner window, turns the
+# cards the mouse clicks, deals anew on F2 and ends on Exit, chosen from the menu with the keyboard.
+# Usage: real_window_test.sh <tessel binary> [folder to keep the screenshots in]
+set -euo pipefail
+
+binary=$1
+keep=${2:-}
+for tool in Xvfb xdotool import convert compare; do
+  command -v "$tool" >/dev/null || { echo "missing $tool: run tools/setup.sh"; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
+  [ -n "$keep" ] && mkdir -p "$keep" && cp "$work"/*.png "$keep"/ 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+fail() { echo "FAIL: $*"; exit 1; }
+
+# Xvfb picks a free display itself and writes its number to fd 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -1 "$work/display")"
+unset QT_QPA_PLATFORM  # the unit tests' offscreen platform; this one needs the X server
+
+cp "$binary" "$work/tessel"
+(cd "$work" && exec ./tessel >"$work/tessel.log" 2>&1) &
+game_pid=$!
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessel$' | head -1) || fail "no window \"Tessel\""
+read -r wx wy ww wh < <(xdotool getwindowgeometry --shell "$window" | awk -F= '
+  /^X=/ {x=$2} /^Y=/ {y=$2} /^WIDTH=/ {w=$2} /^HEIGHT=/ {h=$2} END {print x, y, w, h}')
+echo "window at $wx,$wy, $ww x $wh"
+
+# Beginner: 8 x 8 cells of 28 pixels in a 2-pixel border, the 44-pixel status strip, the menu bar above;
+# at one twelfth of the screen's width and one tenth of its height.
+[ "$ww" -eq 228 ] || fail "window width $ww, not 228"
+menu=$((wh - 272))
+[ "$menu" -ge 12 ] && [ "$menu" -le 40 ] || fail "window height $wh leaves no menu bar above a 272-pixel client area"
+[ "$wx" -eq 107 ] && [ "$wy" -eq 102 ] || fail "window at $wx,$wy, not 107,102"
+cx=$wx
+cy=$((wy + menu))  # client origin on the screen
+
+shot() { import -window root "$work/$1.png"; }
+pixel() {  # pixel <shot> <x> <y>: its colour as #RRGGBB
+  convert "$work/$1.png" -crop "1x1+$2+$3" +repage -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1
+}
+reds() {  # reds <shot> <x> <y> <w> <h>: how many pure red pixels the area holds
+  convert "$work/$1.png" -crop "$4x$5+$2+$3" +repage -depth 8 txt:- | grep -c '#FF0000' || true
+}
+cell_crop() {  # cell_crop <shot> <col> <row> <out>
+  convert "$work/$1.png" -crop "28x28+$((cx + 2 + ($2 - 1) * 28))+$((cy + 2 + ($3 - 1) * 28))" +repage "$work/$4.png"
+}
+differs() {  # differs <a> <b>: the two pictures differ in some pixel
+  local n
+  n=$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)
+  [ "${n%% *}" != "0" ]
+}
+users_turn() {  # "You:" red and "Me:" not: the computer has handed the turn over
+  shot turn
+  [ "$(reds turn $((cx + 4)) $((cy + 236)) 33 13)" -gt 0 ] && [ "$(reds turn $((cx + 4)) $((cy + 256)) 33 13)" -eq 0 ]
+}
+click_cell() { xdotool mousemove $((cx + 2 + ($1 - 1) * 28 + 14)) $((cy + 2 + ($2 - 1) * 28 + 14)) click 1; }
+taken() {  # taken <shot> <col> <row>: the cell shows the flat grey frames of a taken card
+  [ "$(pixel "$1" $((cx + 2 + ($2 - 1) * 28 + 1)) $((cy + 2 + ($3 - 1) * 28 + 14)))" = "#BEBEBE" ]
+}
+plain_grid() {  # plain_grid <shot> <col> <row>: the cell shows the grid drawn at a deal
+  local x=$((cx + 2 + ($2 - 1) * 28)) y=$((cy + 2 + ($3 - 1) * 28 + 14))
+  [ "$(pixel "$1" $((x + 1)) "$y")" = "#FFFFFF" ] && [ "$(pixel "$1" $((x + 4)) "$y")" = "#C0C0C0" ]
+}
+
+# The computer may begin: wait until it hands the turn over.
+users_turn && echo "the user begins" || echo "the computer begins"
+for _ in $(seq 120); do users_turn && break; sleep 0.5; done
+users_turn || fail "the turn never came to the user"
+shot start
+
+# Two cards still on the board, far apart.
+picks=()
+for cell in "1 1" "8 8" "2 1" "7 8" "3 1" "6 8" "4 1" "5 8"; do
+  # shellcheck disable=SC2086
+  taken start $cell || picks+=("$cell")
+  [ ${#picks[@]} -eq 2 ] && break
+done
+[ ${#picks[@]} -eq 2 ] || fail "no two cards left on the board"
+# shellcheck disable=SC2086
+{ cell_crop start ${picks[0]} a_before; cell_crop start ${picks[1]} b_before; }
+
+# Each click turns its card; the face stays up until the flip time after the second.
+xdotool windowfocus --sync "$window" || true
+# shellcheck disable=SC2086
+click_cell ${picks[0]}
+sleep 0.3
+# shellcheck disable=SC2086
+click_cell ${picks[1]}
+sleep 0.3
+shot turned
+# shellcheck disable=SC2086
+{ cell_crop turned ${picks[0]} a_after; cell_crop turned ${picks[1]} b_after; }
+differs a_before a_after || fail "the first clicked card (${picks[0]}) did not turn"
+differs b_before b_after || fail "the second clicked card (${picks[1]}) did not turn"
+echo "clicked cards ${picks[0]} and ${picks[1]} turned"
+
+# F2 deals anew: the window goes back to its place and the board shows the grid of a fresh deal. F2 does nothing
+# while the cards are covered or the computer plays, so it is pressed until it is taken.
+xdotool windowmove "$window" 300 300
+dealt=""
+for _ in $(seq 60); do
+  xdotool key --window "$window" F2 2>/dev/null || xdotool key F2
+  sleep 0.2
+  read -r nx ny < <(xdotool getwindowgeometry --shell "$window" | awk -F= '/^X=/ {x=$2} /^Y=/ {y=$2} END {print x, y}')
+  if [ "$nx" -eq 107 ] && [ "$ny" -eq 102 ]; then
+    shot dealt
+    # shellcheck disable=SC2086
+    if plain_grid dealt ${picks[0]} && plain_grid dealt ${picks[1]}; then dealt=yes; break; fi
+  fi
+  sleep 0.5
+done
+[ -n "$dealt" ] || fail "F2 did not deal a new game"
+echo "F2 dealt a new game"
+
+# Exit through the menu with the keyboard: Alt+G opens Game, X chooses E&xit. It does nothing while the
+# computer plays, so it is chosen until the program ends.
+for _ in $(seq 60); do
+  xdotool key --clearmodifiers Escape alt+g 2>/dev/null || true
+  sleep 0.3
+  xdotool key x 2>/dev/null || true
+  sleep 0.7
+  kill -0 "$game_pid" 2>/dev/null || break
+done
+if kill -0 "$game_pid" 2>/dev/null; then fail "Exit did not end the program"; fi
+status=0
+wait "$game_pid" || status=$?
+game_pid=""
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "Exit ended the program"
+echo "PASS"
