@@ -1,0 +1,55 @@
+// The rules a whole game keeps at every step, checked from outside by the soak tool and the tests.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Piece.h"
+
+struct GameState;
+
+// Fed by the surface's pauses, pumps and shows and by the loop that presses for
+// the user; remembers the first rule broken. One object watches one game.
+class GameInvariants {
+public:
+    // faceUp(cell): whether the window shows that cell's face at this moment.
+    GameInvariants(const GameState& g, std::function<bool(int cell)> faceUp);
+
+    // A pause settles a step: the recall keeps its rules and every set counted
+    // has all its cards taken. A pump may fall between the computer marking a
+    // set taken and forgetting it, so it checks only what holds there too.
+    void At_Sleep();
+    void At_Pump();
+    // No card is turned while taken, nor twice in one turn.
+    void At_Show(int cell);
+    // The user's turn comes with the default pointer and a fresh pick.
+    void Before_Pick(int pointer);
+    void After_Pick();
+    // Every cell taken exactly once, and all the sets counted.
+    void At_End();
+
+    bool Kept() const { return broken_.empty(); }
+    // The first rule broken, with the turn it broke in; empty while all hold.
+    const std::string& Broken() const { return broken_; }
+
+private:
+    void Fit();
+    void Check_Taken();
+    void Note_Newly_Taken();
+    void Check_Recall();
+    void Check_Settled();
+    void Fail(const std::string& what);
+
+    const GameState& g_;
+    std::function<bool(int)> faceUp_;
+    // The tables as the last checks saw them. Most checks find them unchanged,
+    // and a comparison of the whole table says so quickly; the recall's rules
+    // depend only on it and the board, so they need no new look then.
+    std::vector<Piece> board_;
+    std::vector<Piece> recall_;
+    bool boardMoved_ = true;  // since the recall was last checked
+    int takenCount_ = 0;
+    std::vector<int> shownTurn_;  // by cell: the TurnNo it was last shown in, 0 never
+    std::string broken_;
+};

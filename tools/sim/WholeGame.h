@@ -1,0 +1,50 @@
+// Playing one whole game for a simulated user, with the game's rules checked at every step.
+#pragma once
+
+#include "core/Game.h"
+#include "core/GameState.h"
+#include "core/HumanTurn.h"
+#include "tools/sim/GameInvariants.h"
+#include "tools/sim/SimulatedUser.h"
+
+enum class GameEnd { Finished, CutOff, RuleBroken };
+
+// Surface: a surface with the watchers onPump, onSleep and onShow (NullSurface,
+// or the tests' recording fake), whose Quit_Game throws Quit. start() deals the
+// game, normally by New_Game(game), which may run the computer's first turns.
+// Then the user presses until the game ends (the end-of-game question must be
+// answered No), a rule breaks, or TurnNo passes lastTurn.
+template <class Quit, class Surface, class Start>
+GameEnd Play_Whole_Game(Game& game, Surface& surface, SimulatedUser& user, GameInvariants& rules, int lastTurn,
+                        Start&& start) {
+    const GameState& g = game.state;
+    // The watchers refer to this call's arguments: they must not outlive it, however it ends.
+    struct Unwatch {
+        Surface& s;
+        ~Unwatch() {
+            s.onSleep = nullptr;
+            s.onPump = nullptr;
+            s.onShow = nullptr;
+        }
+    } unwatch{surface};
+    surface.onSleep = [&rules](int) { rules.At_Sleep(); };
+    surface.onPump = [&rules] { rules.At_Pump(); };
+    surface.onShow = [&rules, &user, &g](int cell) {
+        rules.At_Show(cell);
+        user.Saw(g, cell);
+    };
+    try {
+        start();
+        for (;;) {
+            if (g.TurnNo > lastTurn) return GameEnd::CutOff;
+            rules.Before_Pick(surface.Pointer());
+            if (!rules.Kept()) return GameEnd::RuleBroken;
+            const int cell = user.Choose(g);
+            Human_Pick(game, (cell - 1) % g.Cols + 1, (cell - 1) / g.Cols + 1);
+            rules.After_Pick();
+        }
+    } catch (const Quit&) {
+        rules.At_End();
+    }
+    return rules.Kept() ? GameEnd::Finished : GameEnd::RuleBroken;
+}

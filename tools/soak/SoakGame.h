@@ -1,0 +1,26 @@
+// One game of a soak run: its level, user and board drawn from its own seed, played headless to its end.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "tools/sim/UserKind.h"
+#include "tools/sim/WholeGame.h"
+
+struct SoakGame {
+    int level;  // 1..3, or 4 for Custom
+    UserKind user;
+    std::uint64_t seed;  // replays the game: deal, draws, the user's presses and a Custom board
+};
+
+struct SoakOutcome {
+    GameEnd end = GameEnd::Finished;
+    int turns = 0;  // finished turns of both players
+    int humSets = 0;
+    int pcSets = 0;
+    int totalSets = 0;
+    std::string board;   // rows x cols, equals, think depth
+    std::string broken;  // the first rule broken, if any
+};
+
+SoakOutcome Play_Soak_Game(const SoakGame& game, int maxTurns);
