@@ -274,6 +274,7 @@ void Tessel::Resize() {
 void Tessel::Show_Painted() {
     if (isVisible()) return;
     show();
+    windowHandle()->installEventFilter(this);
     // The board is refreshed and the computer may play its first turn right
     // after this; both need a window the display has mapped, or the refresh
     // paints nothing and the turn plays on a blank screen. Only the program's
@@ -341,7 +342,17 @@ void Tessel::resizeEvent(QResizeEvent* event) {
 
 void Tessel::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange) Resize();
+    if (event->type() == QEvent::WindowStateChange) {
+        Resize();
+        if (!isMinimized()) pieceUp_->update();
+    }
+}
+
+bool Tessel::eventFilter(QObject* watched, QEvent* event) {
+    // Qt would show the window's last picture again, which after a deal is
+    // the plain grid; the board draws by state from then on.
+    if (watched == windowHandle() && event->type() == QEvent::Expose) pieceUp_->update();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void Tessel::closeEvent(QCloseEvent* event) {

@@ -72,6 +72,9 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // The board keeps no picture of its own: whenever the window is uncovered,
+    // the board is painted anew by the cells' states.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The close box ends the program at any time, busy or not: nothing is unsaved.
     void closeEvent(QCloseEvent* event) override;
 

@@ -233,6 +233,11 @@ TEST_F(WindowCommandsTest, MinimizeAndRestoreChangeNothing) {
     std::vector<QRect> after;
     for (QWidget* w : window->centralWidget()->findChildren<QWidget*>()) after.push_back(w->geometry());
     EXPECT_EQ(after, layout);
+
+    // Restored, the board is painted anew by the cells' states: a covered cell's 190 grey at 65 twips, where the
+    // grid of the deal has none.
+    QApplication::processEvents();
+    EXPECT_EQ(Grey(Screen_Image(), Board_Point(5 * 28 + 4, 5 * 28 + 14)), 190);
 }
 
 // A press in the band of a covered card turns it over its cell; a press on that face-up card does nothing.
