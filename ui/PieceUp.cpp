@@ -65,6 +65,28 @@ struct GridFamily {
     int grey;
 };
 
+template <std::size_t N>
+void Draw_Cell(QPainter& painter, int g, int l, const std::array<CellBox, N>& boxes) {
+    for (const CellBox& b : boxes) Draw_Box(painter, g + b.offset, l + b.offset, b.size, b.size, b.grey);
+}
+
+// One look, its boxes on a clear ground, one pixel wider and higher than the
+// cell so that it holds the black box's far edges too. Those lie on the black
+// edges of the neighbours, so looks drawn side by side in any order give the
+// picture of drawing every box; the clear ground leaves what the toolkit
+// painted beneath the board as it was.
+QImage Prepared_Look(int cellPixels, qreal ratio, const auto& boxes) {
+    const int side = static_cast<int>(std::lround(cellPixels * ratio)) + 1;
+    QImage look(side, side, QImage::Format_ARGB32_Premultiplied);
+    look.setDevicePixelRatio(ratio);
+    look.fill(Qt::transparent);
+    QPainter painter(&look);
+    Draw_Cell(painter, 0, 0, boxes);
+    return look;
+}
+
+bool Whole(qreal v) { return std::abs(v - std::round(v)) < 1e-6; }
+
 // Drawn after the 205 family at 42 and before the black lines at 0.
 constexpr std::array<GridFamily, 4> kGridFamilies{{{25, 235}, {390, 135}, {20, 255}, {400, 80}}};
 
@@ -99,7 +121,8 @@ void PieceUp::paintEvent(QPaintEvent* event) {
     }
 }
 
-void PieceUp::Paint_Cells(QPainter& painter) const {
+void PieceUp::Paint_Cells(QPainter& painter) {
+    const CellLooks* looks = Looks_For(painter);
     // Column by column, each from the top; the Board may be older than the
     // rows and columns only between a level change and its deal.
     const int cells = static_cast<int>(state_.Board.size()) - 1;
@@ -109,16 +132,35 @@ void PieceUp::Paint_Cells(QPainter& painter) const {
             if (c > cells) continue;
             const int g = i * kPitch;
             const int l = j * kPitch;
-            const auto draw = [&](const auto& boxes) {
-                for (const CellBox& b : boxes) Draw_Box(painter, g + b.offset, l + b.offset, b.size, b.size, b.grey);
-            };
-            if (state_.Board[c].Mark == 0) {
-                draw(kCoveredCell);
+            const bool covered = state_.Board[c].Mark == 0;
+            if (looks) {
+                painter.drawImage(QPoint(Twips(g), Twips(l)), covered ? looks->covered : looks->taken);
+            } else if (covered) {
+                Draw_Cell(painter, g, l, kCoveredCell);
             } else {
-                draw(kTakenCell);
+                Draw_Cell(painter, g, l, kTakenCell);
             }
         }
     }
+}
+
+const PieceUp::CellLooks* PieceUp::Looks_For(const QPainter& painter) {
+    // A look lands on the pixels its boxes would cover only where every cell
+    // starts on a whole device pixel: the board's origin and the cell's pitch
+    // in device pixels must be whole numbers. Elsewhere the boxes are drawn.
+    const QTransform device = painter.deviceTransform();
+    const qreal ratio = device.m11();
+    const int cellPixels = Twips(kPitch);
+    if (device.type() > QTransform::TxScale || ratio != device.m22() || ratio <= 0 || !Whole(cellPixels * ratio) ||
+        !Whole(device.dx()) || !Whole(device.dy())) {
+        return nullptr;
+    }
+    if (looks_.ratio != ratio) {
+        looks_.covered = Prepared_Look(cellPixels, ratio, kCoveredCell);
+        looks_.taken = Prepared_Look(cellPixels, ratio, kTakenCell);
+        looks_.ratio = ratio;
+    }
+    return &looks_;
 }
 
 void PieceUp::Paint_Grid(QPainter& painter) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QImage>
 #include <functional>
 
 class QPainter;
@@ -28,10 +29,22 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // The two looks of a cell, every box drawn, black box included, for one
+    // pixel ratio: a full repaint of the largest board then draws 550 images
+    // instead of 3 850 boxes.
+    struct CellLooks {
+        QImage covered;
+        QImage taken;
+        qreal ratio = 0;
+    };
+
     void Paint_Grid(QPainter& painter) const;
-    void Paint_Cells(QPainter& painter) const;
+    void Paint_Cells(QPainter& painter);
+    // Null where a prepared look would not land on the very pixels of its boxes.
+    const CellLooks* Looks_For(const QPainter& painter);
 
     GameState& state_;
     const WindowSurface& surface_;
     PickHandler onPick_;
+    CellLooks looks_;
 };
