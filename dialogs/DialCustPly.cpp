@@ -1,7 +1,6 @@
 #include "dialogs/DialCustPly.h"
 
 #include <QLabel>
-#include <QPushButton>
 #include <QScrollBar>
 
 #include "dialogs/DialogFont.h"
@@ -25,7 +24,7 @@ QLabel* Make_Label(QWidget* parent, const QString& text, const QRect& geometry) 
 
 }  // namespace
 
-DialCustPly::DialCustPly(QWidget* parent) : HidingDialog(parent, QStringLiteral("Custom Player Field"), 3450, 1860) {
+DialCustPly::DialCustPly(QWidget* parent) : OkCancelDialog(parent, QStringLiteral("Custom Player Field"), 3450, 1860) {
     // Built in the order of the tab chain: the equals spinner takes the focus first.
     Make_Label(this, QStringLiteral("Number of Equals:"), Twips_Rect(120, 120, 1815, 375));
     pieceNum_[1] = new NumberBox(this);
@@ -39,24 +38,12 @@ DialCustPly::DialCustPly(QWidget* parent) : HidingDialog(parent, QStringLiteral(
     pieceNum_[0]->Set_Text(QStringLiteral("32\r\n"));
     vScroll_[0] = Make_Spinner(this, Twips_Rect(3000, 720, 255, 315), 6, 51, 29);
 
-    buttonOK_ = new QPushButton(QStringLiteral("&OK"), this);
-    buttonOK_->setGeometry(Twips_Rect(240, 1320, 1335, 375));
-    buttonOK_->setDefault(true);
-    buttonCancel_ = new QPushButton(QStringLiteral("&Cancel"), this);
-    buttonCancel_->setGeometry(Twips_Rect(1860, 1320, 1335, 375));
+    Add_Buttons(QRect(240, 1320, 1335, 375), QRect(1860, 1320, 1335, 375));
 
     // Connected after the creation values are in place: only later changes rewrite the boxes.
     for (int i = 0; i <= 1; ++i) {
         connect(vScroll_[i], &QScrollBar::valueChanged, this, [this, i] { VScroll_Change(i); });
     }
-    connect(buttonOK_, &QPushButton::clicked, this, [this] {
-        tag_ = QStringLiteral("OK");
-        hide();
-    });
-    connect(buttonCancel_, &QPushButton::clicked, this, [this] {
-        tag_ = QStringLiteral("Cancel");
-        hide();
-    });
 
     Place_On_Screen(*this, 2.5, 2.5);
 }

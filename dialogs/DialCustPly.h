@@ -4,34 +4,26 @@
 #include <QString>
 #include <array>
 
-#include "dialogs/HidingDialog.h"
+#include "dialogs/OkCancelDialog.h"
 
 class NumberBox;
-class QPushButton;
 class QScrollBar;
 
 // Index 1 is the number of equals (2..10), index 0 the number of couples
 // (10..55). Each box shows 61 - its bar's value, so the upper arrow raises it.
-class DialCustPly : public HidingDialog {
+class DialCustPly : public OkCancelDialog {
     Q_OBJECT
 
 public:
     // The Load handler: built with 2 equals and 32 couples, placed at 1/2.5 of the screen.
     explicit DialCustPly(QWidget* parent = nullptr);
 
-    // "OK" or "Cancel" after the button of that name; empty on a new dialog.
-    QString Tag() const { return tag_; }
     NumberBox& PieceNum(int index) { return *pieceNum_.at(static_cast<std::size_t>(index)); }
     QScrollBar& VScroll(int index) { return *vScroll_.at(static_cast<std::size_t>(index)); }
-    QPushButton& ButtonOK() { return *buttonOK_; }
-    QPushButton& ButtonCancel() { return *buttonCancel_; }
 
 private:
     void VScroll_Change(int index);
 
-    QString tag_;
     std::array<NumberBox*, 2> pieceNum_{};
     std::array<QScrollBar*, 2> vScroll_{};
-    QPushButton* buttonOK_ = nullptr;
-    QPushButton* buttonCancel_ = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "dialogs/DialLevelPly.h"
 
 #include <QLabel>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QShowEvent>
 
@@ -10,7 +9,7 @@
 #include "dialogs/NumberBox.h"
 #include "dialogs/Spinner.h"
 
-DialLevelPly::DialLevelPly(QWidget* parent) : HidingDialog(parent, QStringLiteral("Dial PC Level"), 2880, 1350) {
+DialLevelPly::DialLevelPly(QWidget* parent) : OkCancelDialog(parent, QStringLiteral("Dial PC Level"), 2880, 1350) {
     auto* label = new QLabel(QStringLiteral("PC Think Depth:"), this);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -21,22 +20,10 @@ DialLevelPly::DialLevelPly(QWidget* parent) : HidingDialog(parent, QStringLitera
     pieceNum_->setGeometry(Twips_Rect(2115, 225, 375, 315));
     vScroll_ = Make_Spinner(this, Twips_Rect(2475, 225, 255, 315), 0, 0, 0);
 
-    buttonOK_ = new QPushButton(QStringLiteral("&OK"), this);
-    buttonOK_->setGeometry(Twips_Rect(225, 780, 1110, 375));
-    buttonOK_->setDefault(true);
-    buttonCancel_ = new QPushButton(QStringLiteral("&Cancel"), this);
-    buttonCancel_->setGeometry(Twips_Rect(1560, 780, 1110, 375));
+    Add_Buttons(QRect(225, 780, 1110, 375), QRect(1560, 780, 1110, 375));
 
     // Runs whenever the value changes, also when the caller's Min or Max moves it.
     connect(vScroll_, &QScrollBar::valueChanged, this, &DialLevelPly::VScroll_Change);
-    connect(buttonOK_, &QPushButton::clicked, this, [this] {
-        tag_ = QStringLiteral("OK");
-        hide();
-    });
-    connect(buttonCancel_, &QPushButton::clicked, this, [this] {
-        tag_ = QStringLiteral("Cancel");
-        hide();
-    });
 
     Place_On_Screen(*this, 2.4, 2.3);
 }
