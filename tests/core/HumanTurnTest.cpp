@@ -28,11 +28,6 @@ struct UserTurn : TestGame {
     void Pick(int cell) { Human_Pick(game, Col_Of(state, cell), Row_Of(state, cell)); }
 };
 
-struct TimingCase {
-    int level;
-    float flip;
-};
-
 class UserTurnTiming : public ::testing::TestWithParam<TimingCase> {};
 
 // Rule: after a failed turn, slot i is hidden 0.7 s + i flip times after the last pick,
@@ -59,12 +54,8 @@ TEST_P(UserTurnTiming, CoversEachCardAfterTheFlipTimeThenHandsOver) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, UserTurnTiming,
-                         ::testing::Values(TimingCase{1, 1.0f}, TimingCase{1, 0.5f}, TimingCase{2, 0.75f},
-                                           TimingCase{3, 2.0f}, TimingCase{1, 3.0f}),
-                         [](const auto& info) {
-                             return "Level" + std::to_string(info.param.level) + "Flip" +
-                                    std::to_string(static_cast<int>(info.param.flip * 1000)) + "ms";
-                         });
+                         ::testing::ValuesIn(kTimingCases),
+                         [](const auto& info) { return Timing_Name(info.param); });
 
 // Rule: presses on a taken card, on a card face up in this turn, and while the turn closes change nothing.
 TEST(UserTurnRefuses, TakenFaceUpAndClosingPresses) {

@@ -9,6 +9,7 @@
 #include "core/LevelCommands.h"
 #include "core/NewGame.h"
 #include "opponent/PCRecall.h"
+#include "tests/fakes/BusyStates.h"
 #include "tests/fakes/TestGame.h"
 
 namespace {
@@ -278,15 +279,9 @@ TEST_F(RunningGame, IndexOutsideTheItemsDoesNothing) {
 
 // Rule: while the computer plays, the window is laid out, or the user's finished turn closes, both commands do nothing.
 TEST_F(RunningGame, CommandsDoNothingWhileBusy) {
-    struct Busy {
-        const char* what;
-        int pointer;
-        int pickNo;
-    };
-    for (const Busy busy : {Busy{"computer plays", 12, 1}, Busy{"laying out", 11, 1}, Busy{"turn closing", 0, 3}}) {
+    for (const BusyState& busy : kBusyStates) {
         SCOPED_TRACE(busy.what);
-        t.surface.pointer = busy.pointer;
-        t.state.PickNo = static_cast<std::uint8_t>(busy.pickNo);
+        Make_Busy(busy, t.state, t.surface);
         const auto before = Running_Game(t.state);
         for (int index = 1; index <= 4; ++index) mnuPlyLevel_Click(t.game, dialogs, index);
         for (int index = 1; index <= 5; ++index) mnutime_Click(t.state, t.surface, index);

@@ -10,6 +10,7 @@
 #include "dialogs/Geometry.h"
 #include "dialogs/HelpMenu.h"
 #include "tests/dialogs/ModalSteps.h"
+#include "tests/fakes/BusyStates.h"
 #include "tests/fakes/FakeSurface.h"
 
 namespace {
@@ -131,15 +132,9 @@ TEST_F(HelpMenuFixture, ItemsShowTheirWindowsModally) {
 
 // Rule: while the computer plays, the window is laid out or the user's turn closes, the items do nothing.
 TEST_F(HelpMenuFixture, ItemsDoNothingWhileBusy) {
-    struct Busy {
-        const char* what;
-        int pointer;
-        int pickNo;
-    };
-    for (const Busy busy : {Busy{"computer plays", 12, 1}, Busy{"laying out", 11, 1}, Busy{"turn closing", 0, 3}}) {
+    for (const BusyState& busy : kBusyStates) {
         SCOPED_TRACE(busy.what);
-        surface.pointer = busy.pointer;
-        state.PickNo = static_cast<std::uint8_t>(busy.pickNo);
+        Make_Busy(busy, state, surface);
         ModalSteps noneExpected;
         menu.mnuHelp_Click(state, surface);
         menu.mnuAbout_Click(state, surface);

@@ -1,6 +1,7 @@
 // Small helpers for tests that play turns: finding cells by face and scripting the computer's draws.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/GameState.h"
@@ -35,3 +36,16 @@ inline std::vector<int> Cells_Of_Different_Faces(const GameState& g, int count, 
 
 inline int Col_Of(const GameState& g, int cell) { return (cell - 1) % g.Cols + 1; }
 inline int Row_Of(const GameState& g, int cell) { return (cell - 1) / g.Cols + 1; }
+
+// A level and a flip time, for the tables of turn timings.
+struct TimingCase {
+    int level;
+    float flip;
+};
+
+// The timings both players' turns are checked at: every level, and the flip times around the default.
+inline const TimingCase kTimingCases[] = {{1, 1.0f}, {1, 0.5f}, {2, 0.75f}, {3, 2.0f}, {1, 3.0f}};
+
+inline std::string Timing_Name(const TimingCase& c) {
+    return "Level" + std::to_string(c.level) + "Flip" + std::to_string(static_cast<int>(c.flip * 1000)) + "ms";
+}

@@ -45,10 +45,6 @@ struct ComputerTurn : TestGame {
     }
 };
 
-struct TimingCase {
-    int level;
-    float flip;
-};
 class ComputerTurnTiming : public ::testing::TestWithParam<TimingCase> {};
 
 // Rule: card j is shown 0.6 j s into the turn; slot j is hidden 0.6 Equals + 0.7 + j flip times in; then the labels change.
@@ -79,12 +75,8 @@ TEST_P(ComputerTurnTiming, ShowsAndCoversOnTheClock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ComputerTurnTiming,
-                         ::testing::Values(TimingCase{1, 1.0f}, TimingCase{1, 0.5f}, TimingCase{2, 0.75f},
-                                           TimingCase{3, 2.0f}, TimingCase{1, 3.0f}),
-                         [](const auto& info) {
-                             return "Level" + std::to_string(info.param.level) + "Flip" +
-                                    std::to_string(static_cast<int>(info.param.flip * 1000)) + "ms";
-                         });
+                         ::testing::ValuesIn(kTimingCases),
+                         [](const auto& info) { return Timing_Name(info.param); });
 
 // Rule: the pointer is busy from the start of the turn until just before the hand-over, and every pump meets it busy.
 TEST(ComputerTurn, IsBusyThroughoutAndPumpsOnlyWhileBusy) {
