@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# The pace of the turns as they reach the screen: in a private X server, clicks two cards of the real program at
+# Beginner with the flip time of 1 s, reads the board off the screen about every millisecond (screen_watch) and
+# prints when each face appeared and vanished, against its time in the turns' timeline:
+#   the user's cards    shown at their clicks; slot 1 hidden 1.7 s and slot 2 2.7 s after the second click;
+#   the hand-over       3.7 s after the second click, when the two cards were no set;
+#   the computer's cards shown 0.6 s and 1.2 s, hidden 2.9 s and 3.9 s after the hand-over.
+# Goal: every event within one frame (17 ms) of its time.
+#
+# Usage: bench/pacing.sh [ROUNDS]     (3 rounds of two clicks unless told)
+# The programs come from build/, as ./test.sh builds them; TESSEL_BUILD names another build folder.
+set -euo pipefail
+
+rounds=${1:-3}
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${TESSEL_BUILD:-$root/build}"
+game="$build/app/tessel"
+watch="$build/bench/screen_watch"
+for program in "$game" "$watch"; do
+  [ -x "$program" ] || { echo "missing $program: build first (./test.sh)"; exit 1; }
+done
+for tool in Xvfb xdpyinfo xdotool; do
+  command -v "$tool" >/dev/null || { echo "missing $tool: run tools/setup.sh"; exit 1; }
+done
+
+# shellcheck source=bench/private_x.sh
+. "$root/bench/private_x.sh"
+work=$(mktemp -d)
+game_pid=""
+cleanup() {
+  if [ -n "$game_pid" ]; then
+    kill "$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
+  fi
+  stop_private_x
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+fail() { echo "pacing.sh: $*" >&2; exit 1; }
+
+start_private_x "$work/xvfb.log" || fail "no X server could be started on :71 to :79"
+
+# The game in a folder of its own, where its tessel.dat stays.
+cp "$game" "$work/tessel"
+(cd "$work" && exec ./tessel >"$work/tessel.log" 2>&1) &
+game_pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessel$' | head -1) || fail "no window \"Tessel\""
+read -r wx wy wh < <(xdotool getwindowgeometry --shell "$window" |
+  awk -F= '/^X=/ {x = $2} /^Y=/ {y = $2} /^HEIGHT=/ {h = $2} END {print x, y, h}')
+# Beginner: 8 x 8 cells of 28 pixels in a 2-pixel border above the 44-pixel status strip, under the menu bar.
+cx=$wx
+cy=$((wy + wh - (8 * 28 + 4 + 44)))
+bx=$((cx + 2))
+by=$((cy + 2))
+
+users_turn() {  # "You:" red and "Me:" without red: the computer has handed the turn over, or never had it
+  [ "$("$watch" reds $((cx + 4)) $((cy + 236)) 33 13)" -gt 0 ] &&
+    [ "$("$watch" reds $((cx + 4)) $((cy + 256)) 33 13)" -eq 0 ]
+}
+click() {  # click COL ROW: the button held down a moment, so that the watcher sees the press
+  xdotool mousemove $((bx + ($1 - 1) * 28 + 14)) $((by + ($2 - 1) * 28 + 14)) mousedown 1
+  sleep 0.05
+  xdotool mouseup 1
+}
+
+# Reads the watcher's events for one round and prints each against its time, from the second click (ms).
+report() {  # report EVENTS COL_A ROW_A COL_B ROW_B
+  awk -v a="$2 $3" -v b="$4 $5" '
+    function show(what, at, nominal, gap,   d, off) {
+      d = at - nominal
+      off = d < 0 ? -d : d
+      if (off > worst) worst = off
+      printf "  %-34s %9.1f ms   nominal %7.1f   off %+7.1f ms (seen within %.1f ms)%s\n", what, at, nominal, d, gap,
+        (off > 17 ? "   OVER A FRAME" : "")
+      over += off > 17
+    }
+    $2 == "press" { presses[++np] = $1; pressgap[np] = $3; next }
+    $2 == "shown" || $2 == "hidden" { n++; t[n] = $1; kind[n] = $2; cell[n] = $3 " " $4; gap[n] = $5; next }
+    /^samples/ { samples = $0 }
+    END {
+      if (np < 2) { print "  fewer than two presses seen"; exit 1 }
+      zero = presses[2]
+      i = 1
+      # The user s two cards, each shown at its press, hidden 1.7 s and 2.7 s after the second.
+      for (; i <= n && !(kind[i] == "shown" && cell[i] == a); i++) {}
+      if (i > n) { print "  the first card never showed"; exit 1 }
+      show("card " a " shown (click 1)", t[i] - zero, presses[1] - zero, gap[i])
+      for (j = i; j <= n && !(kind[j] == "shown" && cell[j] == b); j++) {}
+      if (j > n) { print "  the second card never showed"; exit 1 }
+      show("card " b " shown (click 2)", t[j] - zero, 0, gap[j])
+      for (k = j; k <= n && !(kind[k] == "hidden" && cell[k] == a); k++) {}
+      if (k <= n) show("slot 1 hidden", t[k] - zero, 1700, gap[k])
+      for (m = j; m <= n && !(kind[m] == "hidden" && cell[m] == b); m++) {}
+      if (m <= n) show("slot 2 hidden", t[m] - zero, 2700, gap[m])
+      last = (k > m ? k : m)
+      # Then the computer s turn: the next two faces to appear, and their vanishing.
+      c = 0
+      for (q = last + 1; q <= n && c < 2; q++) if (kind[q] == "shown") { c++; pc[c] = q }
+      if (c == 0) { print "  no computer turn followed (the two cards were a set)" }
+      for (s = 1; s <= c; s++) show("computer card " cell[pc[s]] " shown", t[pc[s]] - zero, 3700 + 600 * s, gap[pc[s]])
+      for (s = 1; s <= c; s++) {
+        for (h = pc[s] + 1; h <= n && !(kind[h] == "hidden" && cell[h] == cell[pc[s]]); h++) {}
+        if (h <= n) show("computer slot " s " hidden", t[h] - zero, 3700 + 2900 + 1000 * (s - 1), gap[h])
+      }
+      printf "  the second click was seen within %.1f ms; %s\n", pressgap[2], samples
+      printf "worst %.1f %d\n", worst, over > "/dev/stderr"
+    }' "$1"
+}
+
+echo "X server $DISPLAY; times in ms from the second click"
+worst_all=0
+over_all=0
+for ((r = 1; r <= rounds; r++)); do
+  turn_wait=$((SECONDS + 60))
+  until users_turn; do
+    [ $SECONDS -lt $turn_wait ] || fail "the turn never came to the user"
+    sleep 0.3
+  done
+  # Two covered cards far apart: the first from the top left, the last from the bottom right.
+  mapfile -t board < <("$watch" cells "$bx" "$by" 8 8)
+  first="" second=""
+  for ((i = 0; i < 64; i++)); do
+    c=$((i % 8)) w=$((i / 8))
+    [ "${board[$w]:$c:1}" = c ] && [ -z "$first" ] && first="$((c + 1)) $((w + 1))"
+    c=$(((63 - i) % 8)) w=$(((63 - i) / 8))
+    [ "${board[$w]:$c:1}" = c ] && [ -z "$second" ] && second="$((c + 1)) $((w + 1))"
+  done
+  if [ -z "$first" ] || [ "$first" = "$second" ]; then fail "fewer than two covered cards left"; fi
+
+  "$watch" watch "$bx" "$by" 8 8 11 >"$work/round$r.txt" &
+  watcher=$!
+  sleep 0.3
+  # shellcheck disable=SC2086
+  click $first
+  sleep 0.5
+  # shellcheck disable=SC2086
+  click $second
+  wait "$watcher"
+  echo "round $r: cards $first and $second"
+  # shellcheck disable=SC2086
+  report "$work/round$r.txt" $first $second 2>"$work/worst$r.txt" || fail "round $r could not be read"
+  read -r _ worst over <"$work/worst$r.txt"
+  worst_all=$(awk -v a="$worst_all" -v b="$worst" 'BEGIN {print (b > a ? b : a)}')
+  over_all=$((over_all + over))
+done
+echo "largest distance from nominal: $worst_all ms ($(awk -v w="$worst_all" 'BEGIN {printf "%.2f", w / 17}') frames" \
+  "of 17 ms); events more than a frame off: $over_all"
