@@ -10,23 +10,15 @@
 #include "dialogs/BestWinsDiskFile.h"
 #include "dialogs/BestWinsFolder.h"
 #include "dialogs/BestWinsTable.h"
+#include "dialogs/DialogKeeper.h"
 
 class BestWinsService::Holder final : public BestWinsDialogHolder {
 public:
-    explicit Holder(QWidget* parent) : parent_(parent) {}
-    // A dialog the parent has not already destroyed goes with its holder.
-    ~Holder() override { delete dialog_.data(); }
-
-    BestWinsView& Touch() override {
-        // Destroyed here rather than when the close box was used: nobody is inside it now.
-        if (dialog_ && dialog_->Closed_By_Close_Box()) delete dialog_.data();
-        if (!dialog_) dialog_ = new BestWins(parent_);
-        return *dialog_;
-    }
+    explicit Holder(QWidget* parent) : keeper_(parent) {}
+    BestWinsView& Touch() override { return keeper_.Touch(); }
 
 private:
-    QWidget* parent_;
-    QPointer<BestWins> dialog_;
+    DialogKeeper<BestWins> keeper_;
 };
 
 BestWinsService::BestWinsService(GameState& state, const WindowSurface& surface, QWidget* parent)

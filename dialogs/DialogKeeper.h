@@ -16,21 +16,22 @@ public:
     DialogKeeper(const DialogKeeper&) = delete;
     DialogKeeper& operator=(const DialogKeeper&) = delete;
 
-    // The dialog, created now with its creation values if there is none.
+    // The dialog, created now with its creation values if there is none. One
+    // closed with its close box is destroyed here, when nobody is inside it, so
+    // the touch meets a new one (empty Tag, creation values, Load position).
     Dialog& Touch() {
+        if (dialog_ && dialog_->Closed_By_Close_Box()) delete dialog_.data();
         if (!dialog_) dialog_ = new Dialog(parent_);
         return *dialog_;
     }
 
-    // Shows the dialog modally. One closed with its close box is destroyed, so
-    // the next touch creates a new one (empty Tag, creation values, Load position).
-    void Show() {
-        Touch().Show_Modal();
-        if (dialog_ && dialog_->Closed_By_Close_Box()) delete dialog_.data();
-    }
+    // Shows the dialog modally.
+    void Show() { Touch().Show_Modal(); }
 
-    // The dialog if one exists now, without creating it.
-    Dialog* Existing() const { return dialog_.data(); }
+    // The dialog if a live one exists now, without creating it.
+    Dialog* Existing() const {
+        return dialog_ && !dialog_->Closed_By_Close_Box() ? dialog_.data() : nullptr;
+    }
 
 private:
     QWidget* parent_;

@@ -85,10 +85,10 @@ TYPED_TEST(DialogLifetime, ReopensWhereLeftUnlessClosed) {
     EXPECT_FALSE(first->isVisible());
 
     keeper.Show();
-    EXPECT_FALSE(first) << "the close box destroys the dialog";
-    EXPECT_EQ(keeper.Existing(), nullptr);
+    EXPECT_EQ(keeper.Existing(), nullptr) << "the close box ends the dialog";
 
     keeper.Show();
+    EXPECT_FALSE(first) << "the closed dialog is destroyed and a new one shown";
     EXPECT_NE(keeper.Existing(), nullptr);
     EXPECT_EQ(steps.showings, 3);
 }
