@@ -19,10 +19,13 @@
 #include "core/FaceImages.h"
 #include "core/GameCommands.h"
 #include "core/HumanTurn.h"
+#include "core/LevelCommands.h"
 #include "core/Levels.h"
 #include "core/NewGame.h"
 #include "dialogs/BestWinsService.h"
+#include "dialogs/CustomFieldDialogsQt.h"
 #include "dialogs/Geometry.h"
+#include "dialogs/HelpMenu.h"
 #include "ui/FaceSlot.h"
 #include "ui/FieldLayout.h"
 #include "ui/PieceUp.h"
@@ -90,7 +93,9 @@ Tessel::Tessel(RandomSource* random)
     : ownRandom_(random ? nullptr : std::make_unique<ClockRandom>()),
       random_(random ? *random : *ownRandom_),
       bestWins_(std::make_unique<BestWinsService>(state_, *this, this)),
-      game_{state_, *this, random_, *bestWins_} {
+      game_{state_, *this, random_, *bestWins_},
+      customDialogs_(std::make_unique<CustomFieldDialogsQt>(this)),
+      helpMenu_(std::make_unique<HelpMenu>(this)) {
     setWindowTitle(QStringLiteral("Tessel"));
     setWindowIcon(Program_Icon());
     // No sizing frame and no maximize button: only the game sets the size.
@@ -147,9 +152,13 @@ void Tessel::Build_Menus() {
     for (int i = 1; i <= 5; ++i) {
         QAction* item = Add_Item(flip, QStringLiteral("mnutime%1").arg(i).toLatin1().constData(), times[i]);
         item->setCheckable(true);
-        // Choosing an item does not move the mark by itself: only the game does,
-        // through Set_Time_Check, in the flip-time command connected after this.
-        connect(item, &QAction::triggered, this, [this, i] { mnutime_[i]->setChecked(timeChecked_[i]); });
+        // Qt has already toggled the item's mark when this runs; the mark goes
+        // back to what the game set, and only the command moves it, through
+        // Set_Time_Check. So a choice ignored while busy leaves it in place.
+        connect(item, &QAction::triggered, this, [this, i] {
+            mnutime_[i]->setChecked(timeChecked_[i]);
+            mnutime_Click(state_, *this, i);
+        });
         mnutime_[i] = item;
     }
     Set_Time_Check(3, true);
@@ -158,6 +167,8 @@ void Tessel::Build_Menus() {
     const std::array<const char*, 5> levels{"", "&Beginner", "&Intermediate", "&Expert", "&Custom"};
     for (int i = 1; i <= 4; ++i) {
         mnuPlyLevel_[i] = Add_Item(game, QStringLiteral("mnuPlyLevel%1").arg(i).toLatin1().constData(), levels[i]);
+        connect(mnuPlyLevel_[i], &QAction::triggered, this,
+                [this, i] { mnuPlyLevel_Click(game_, *customDialogs_, i); });
     }
     Add_Separator(game, "mnuLine2");
     QAction* mnuBest = Add_Item(game, "mnuBest", "Best &Wins");
@@ -171,6 +182,8 @@ void Tessel::Build_Menus() {
     mnuHelp_ = Add_Item(help, "mnuHelp", "&Help Topics");
     Add_Separator(help, "mnuLine4");
     mnuAbout_ = Add_Item(help, "mnuAbout", "&About Tessel");
+    connect(mnuHelp_, &QAction::triggered, this, [this] { helpMenu_->mnuHelp_Click(state_, *this); });
+    connect(mnuAbout_, &QAction::triggered, this, [this] { helpMenu_->mnuAbout_Click(state_, *this); });
 }
 
 void Tessel::Load() {

@@ -12,7 +12,9 @@
 #include "core/WindowSurface.h"
 
 class BestWinsService;
+class CustomFieldDialogsQt;
 class FaceSlot;
+class HelpMenu;
 class PieceUp;
 class QAction;
 class QLabel;
@@ -39,8 +41,7 @@ public:
     Game& Game_Bundle() { return game_; }
     GameState& State() { return state_; }
 
-    // Menu items whose commands are connected by the commands' own code:
-    // flip time 1..5 (mnutime), level 1..4 (mnuPlyLevel), Help Topics, About Tessel.
+    // Menu items: flip time 1..5 (mnutime), level 1..4 (mnuPlyLevel), Help Topics, About Tessel.
     QAction* Time_Item(int item) const { return mnutime_.at(static_cast<std::size_t>(item)); }
     QAction* Level_Item(int level) const { return mnuPlyLevel_.at(static_cast<std::size_t>(level)); }
     QAction* Help_Item() const { return mnuHelp_; }
@@ -88,6 +89,9 @@ private:
     RandomSource& random_;
     std::unique_ptr<BestWinsService> bestWins_;
     Game game_;
+    // The Custom level's dialogs and the Help menu's windows, kept as windows of this one.
+    std::unique_ptr<CustomFieldDialogsQt> customDialogs_;
+    std::unique_ptr<HelpMenu> helpMenu_;
 
     QWidget* client_ = nullptr;
     PieceUp* pieceUp_ = nullptr;
