@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# The real program in a real X server: the Custom level set up in its two dialogs with the keyboard (2 equals,
+# 10 couples, the offered think depth) plays a board of 4 rows of 5, and Help Topics shows the help page on its
+# light yellow.
+# Usage: custom_level_test.sh <tessel binary> [folder to keep the screenshots in]
+set -euo pipefail
+
+binary=$1
+keep=${2:-}
+for tool in Xvfb xdotool import convert; do
+  command -v "$tool" >/dev/null || { echo "missing $tool: run tools/setup.sh"; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
+  [ -n "$keep" ] && mkdir -p "$keep" && cp "$work"/*.png "$keep"/ 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+fail() { echo "FAIL: $*"; exit 1; }
+
+# shellcheck source-path=SCRIPTDIR source=start_xvfb.sh
+source "$(dirname "$0")/start_xvfb.sh"
+start_xvfb "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+unset QT_QPA_PLATFORM  # the unit tests' offscreen platform; this one needs the X server
+
+cp "$binary" "$work/tessel"
+(cd "$work" && exec ./tessel >"$work/tessel.log" 2>&1) &
+game_pid=$!
+
+shot() { import -window root "$work/$1.png"; }
+geometry() {  # geometry <window>: x y width height
+  xdotool getwindowgeometry --shell "$1" | awk -F= '
+    /^X=/ {x=$2} /^Y=/ {y=$2} /^WIDTH=/ {w=$2} /^HEIGHT=/ {h=$2} END {print x, y, w, h}'
+}
+shown() {  # shown <title>: the id of the visible window of that title, if there is one
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1
+}
+# Chooses a menu item with its access letters (menu letter, item letter) until the window of that title shows.
+# Menu commands do nothing while the computer plays, so the choice is made again until it is taken.
+choose_until_shown() {  # choose_until_shown <menu letter> <item letter> <title>
+  local id
+  for _ in $(seq 40); do
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    xdotool key --clearmodifiers Escape "alt+$1" 2>/dev/null || true
+    sleep 0.3
+    xdotool key "$2" 2>/dev/null || true
+    for _ in $(seq 10); do
+      id=$(shown "$3")
+      [ -n "$id" ] && { echo "$id"; return 0; }
+      sleep 0.1
+    done
+    sleep 0.5
+  done
+  return 1
+}
+keys_to() {  # keys_to <window> <key>...: the keys, typed into that window
+  local id=$1
+  shift
+  xdotool windowfocus --sync "$id" 2>/dev/null || true
+  xdotool key --delay 30 "$@"
+}
+gone() {  # gone <title>: waits until no window of that title is shown
+  for _ in $(seq 50); do
+    [ -z "$(shown "$1")" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessel$' | head -1) || fail "no window \"Tessel\""
+read -r _ _ ww wh < <(geometry "$window")
+[ "$ww" -eq 228 ] || fail "Beginner window width $ww, not 228"
+menu=$((wh - 272))  # the menu bar above the client area, as the platform draws it
+echo "Beginner window $ww x $wh"
+
+# Custom: the field dialog opens on 2 equals (its equals spinner holds the focus) and 32 couples. Tab moves to
+# the couples spinner, whose every Down lowers the number by one: 22 of them give 10. Enter is OK.
+field=$(choose_until_shown g c "Custom Player Field") || fail "Custom did not show \"Custom Player Field\""
+shot field_offered
+keys_to "$field" Tab
+for _ in $(seq 22); do xdotool key Down; done
+sleep 0.3
+shot field_chosen
+keys_to "$field" Return
+gone "Custom Player Field" || fail "OK did not close \"Custom Player Field\""
+
+# The depth dialog follows, offering 2; Enter is OK.
+depth=""
+for _ in $(seq 50); do depth=$(shown "Dial PC Level") && [ -n "$depth" ] && break; sleep 0.1; done
+[ -n "$depth" ] || fail "no \"Dial PC Level\" after the field dialog"
+shot depth_offered
+keys_to "$depth" Return
+gone "Dial PC Level" || fail "OK did not close \"Dial PC Level\""
+
+# 2 x 10 cards lie in 4 rows of 5: 5 cells of 28 pixels in a 2-pixel border wide, 4 high over the status strip.
+sized=""
+for _ in $(seq 50); do
+  read -r wx wy ww wh < <(geometry "$window")
+  if [ "$ww" -eq 144 ] && [ "$wh" -eq $((160 + menu)) ]; then sized=yes; break; fi
+  sleep 0.1
+done
+[ -n "$sized" ] || fail "the Custom window is $ww x $wh, not 144 x $((160 + menu))"
+[ "$wx" -eq 107 ] && [ "$wy" -eq 102 ] || fail "the Custom window is at $wx,$wy, not 107,102"
+sleep 0.5
+shot custom_game
+echo "Custom 2 x 10: window $ww x $wh"
+
+# Help Topics: the help page on light yellow, RGB(255, 255, 192), over nearly all of it.
+help=$(choose_until_shown h h "Help for Tessel") || fail "Help Topics did not show \"Help for Tessel\""
+sleep 0.5
+shot help
+read -r hx hy hw hh < <(geometry "$help")
+yellow=$(convert "$work/help.png" -crop "${hw}x${hh}+${hx}+${hy}" +repage -fill black +opaque '#FFFFC0' \
+  -fill white -opaque '#FFFFC0' -format '%[fx:int(100*mean)]' info:)
+echo "help page at $hx,$hy, $hw x $hh: $yellow% light yellow"
+[ "$yellow" -ge 70 ] || fail "the help page is only $yellow% light yellow"
+# OK at (5520, 5640) twips, 1455 x 375.
+xdotool mousemove $((hx + (5520 + 727) / 15)) $((hy + (5640 + 187) / 15)) click 1
+gone "Help for Tessel" || fail "OK did not close the help page"
+
+# Exit through the menu; it does nothing while the computer plays, so it is chosen until the program ends.
+for _ in $(seq 60); do
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  xdotool key --clearmodifiers Escape alt+g 2>/dev/null || true
+  sleep 0.3
+  xdotool key x 2>/dev/null || true
+  sleep 0.7
+  kill -0 "$game_pid" 2>/dev/null || break
+done
+if kill -0 "$game_pid" 2>/dev/null; then fail "Exit did not end the program"; fi
+status=0
+wait "$game_pid" || status=$?
+game_pid=""
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "PASS"

@@ -1,0 +1,30 @@
+# Starts an X server (Xvfb) for an end-to-end test; sourced by the test scripts.
+# shellcheck shell=bash
+# start_xvfb <folder>: sets xvfb_pid and exports DISPLAY, or returns 1 with the server's log in <folder>/xvfb.log.
+# By default Xvfb takes the first free display itself. Where several people share a machine and have agreed on
+# display numbers, TESSEL_E2E_DISPLAYS lists the ones to try, e.g. "81 82 83".
+start_xvfb() {
+  local folder=$1 n args
+  for n in ${TESSEL_E2E_DISPLAYS:-any}; do
+    args=(-displayfd 3 -screen 0 1280x1024x24 -nolisten tcp)
+    [ "$n" = any ] || args=(":$n" "${args[@]}")
+    : >"$folder/display"
+    # The server writes its display number to fd 3 once it listens; a taken number makes it exit instead.
+    Xvfb "${args[@]}" 3>"$folder/display" 2>"$folder/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+      [ -s "$folder/display" ] && break
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    if [ -s "$folder/display" ]; then
+      DISPLAY=":$(head -1 "$folder/display")"
+      export DISPLAY
+      return 0
+    fi
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=""
+  done
+  return 1
+}
