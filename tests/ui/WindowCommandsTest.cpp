@@ -114,9 +114,11 @@ TEST_F(WindowCommandsTest, MenusMatchTheTable) {
     EXPECT_EQ(window->About_Item()->text(), "&About Tessel");
 }
 
-// Only the game moves the flip-time mark: choosing an item leaves it, Set_Time_Check moves it.
+// The flip-time mark is the game's: a chosen item gets it through the flip-time command, and
+// Set_Time_Check moves it; exactly one item carries it.
 TEST_F(WindowCommandsTest, FlipTimeMarkFollowsTheGameOnly) {
     window->Time_Item(1)->trigger();
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(window->Time_Item(i)->isChecked(), i == 1) << "after choosing 1, item " << i;
     window->Time_Item(3)->trigger();
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(window->Time_Item(i)->isChecked(), i == 3) << "after choosing, item " << i;
     window->Set_Time_Check(3, false);
