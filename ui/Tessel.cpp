@@ -318,13 +318,18 @@ void Tessel::Set_Pointer(int shape) {
 void Tessel::Pump_Events() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 void Tessel::Sleep(int milliseconds) {
+    // The wait counts from here, so the time taken to put the picture on the
+    // screen is part of it instead of adding up over the pauses of a turn.
+    QElapsedTimer waited;
+    waited.start();
     // A slot just shown or hidden must be on screen during the wait; the wait
     // itself handles nothing, so presses made meanwhile meet the next pump.
     // Showing a widget asks for its paint in two steps (UpdateLater, which
     // then posts UpdateRequest); hiding one takes the second step only.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    QThread::msleep(static_cast<unsigned long>(milliseconds));
+    const qint64 left = milliseconds - waited.elapsed();
+    if (left > 0) QThread::msleep(static_cast<unsigned long>(left));
 }
 
 bool Tessel::Ask_Yes_No(const std::string& text, const std::string& title) {
