@@ -318,17 +318,22 @@ void Tessel::Set_Pointer(int shape) {
 void Tessel::Pump_Events() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 void Tessel::Sleep(int milliseconds) {
-    // The wait counts from here, so the time taken to put the picture on the
-    // screen is part of it instead of adding up over the pauses of a turn.
-    QElapsedTimer waited;
-    waited.start();
+    // A pause that follows the last one closely goes on from where that one
+    // ended, so the work between the pauses of a turn (pumps, putting the
+    // picture on screen) does not add up over the turn; after a longer gap,
+    // such as the user's next click, the pause counts from now.
+    constexpr qint64 kSameTimelineMs = 50;
+    if (!paceClock_.isValid()) paceClock_.start();
+    const qint64 now = paceClock_.elapsed();
+    const bool goesOn = paceDeadline_ >= 0 && now - paceDeadline_ < kSameTimelineMs;
+    paceDeadline_ = (goesOn ? paceDeadline_ : now) + milliseconds;
     // A slot just shown or hidden must be on screen during the wait; the wait
     // itself handles nothing, so presses made meanwhile meet the next pump.
     // Showing a widget asks for its paint in two steps (UpdateLater, which
     // then posts UpdateRequest); hiding one takes the second step only.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    const qint64 left = milliseconds - waited.elapsed();
+    const qint64 left = paceDeadline_ - paceClock_.elapsed();
     if (left > 0) QThread::msleep(static_cast<unsigned long>(left));
 }
 

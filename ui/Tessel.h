@@ -1,6 +1,7 @@
 // The main window: the game's window surface, its menus and status row; it wires the game and holds no rules.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <array>
 #include <functional>
@@ -112,5 +113,8 @@ private:
     int pointer_ = PointerShape::Default;
     bool laying_out_ = false;
     Asker asker_;
+    // The turn's timeline: when the last pause ends, on a clock running since start.
+    QElapsedTimer paceClock_;
+    qint64 paceDeadline_ = -1;
     Quitter quitter_;
 };

@@ -166,8 +166,9 @@ TEST_F(MenuWiringTest, FlipTimeTakesEffectAtTheNextCovering) {
     ASSERT_EQ(g.HumSets, 1) << "the set was not taken";
     ASSERT_TRUE(watch.hiddenAt.count(mould1) && watch.hiddenAt.count(mould2)) << "the cards were not covered";
     // One covering wait lies between the two coverings: 500 ms now, where it was 1000 before the choice.
+    // The pauses keep to the turn's timeline, so a late first covering shortens the gap by as much.
     const qint64 wait = watch.hiddenAt[mould2] - watch.hiddenAt[mould1];
-    EXPECT_GE(wait, 500);
+    EXPECT_GE(wait, 450);
     EXPECT_LT(wait, 1000);
 }
 
