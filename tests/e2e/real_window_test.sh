@@ -6,35 +6,12 @@ set -euo pipefail
 
 binary=$1
 keep=${2:-}
-for tool in Xvfb xdotool import convert compare; do
-  command -v "$tool" >/dev/null || { echo "missing $tool: run tools/setup.sh"; exit 1; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
-  [ -n "$keep" ] && mkdir -p "$keep" && cp "$work"/*.png "$keep"/ 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-fail() { echo "FAIL: $*"; exit 1; }
-
-# shellcheck source-path=SCRIPTDIR source=start_xvfb.sh
-source "$(dirname "$0")/start_xvfb.sh"
-start_xvfb "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-unset QT_QPA_PLATFORM  # the unit tests' offscreen platform; this one needs the X server
-
-cp "$binary" "$work/tessel"
-(cd "$work" && exec ./tessel >"$work/tessel.log" 2>&1) &
-game_pid=$!
+tools=(import convert compare)
+# shellcheck source-path=SCRIPTDIR source=real_program.sh
+source "$(dirname "$0")/real_program.sh"
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessel$' | head -1) || fail "no window \"Tessel\""
-read -r wx wy ww wh < <(xdotool getwindowgeometry --shell "$window" | awk -F= '
-  /^X=/ {x=$2} /^Y=/ {y=$2} /^WIDTH=/ {w=$2} /^HEIGHT=/ {h=$2} END {print x, y, w, h}')
+read -r wx wy ww wh < <(geometry "$window")
 echo "window at $wx,$wy, $ww x $wh"
 
 # Beginner: 8 x 8 cells of 28 pixels in a 2-pixel border, the 44-pixel status strip, the menu bar above;
@@ -46,7 +23,6 @@ menu=$((wh - 272))
 cx=$wx
 cy=$((wy + menu))  # client origin on the screen
 
-shot() { import -window root "$work/$1.png"; }
 pixel() {  # pixel <shot> <x> <y>: its colour as #RRGGBB
   convert "$work/$1.png" -crop "1x1+$2+$3" +repage -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1
 }
@@ -113,7 +89,7 @@ dealt=""
 for _ in $(seq 60); do
   xdotool key --window "$window" F2 2>/dev/null || xdotool key F2
   sleep 0.2
-  read -r nx ny < <(xdotool getwindowgeometry --shell "$window" | awk -F= '/^X=/ {x=$2} /^Y=/ {y=$2} END {print x, y}')
+  read -r nx ny _ _ < <(geometry "$window")
   if [ "$nx" -eq 107 ] && [ "$ny" -eq 102 ]; then
     shot dealt
     # shellcheck disable=SC2086
