@@ -11,11 +11,11 @@ cmake --build build -j "$jobs"
 
 # Only the logic (no Qt) is rebuilt with the sanitizers; it is where tables are indexed by hand.
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSEL_TESTS=ON -DTESSEL_SANITIZE=ON
-sanitized_tests=(core_tests opponent_tests)
-cmake --build build-sanitize -j "$jobs" --target "${sanitized_tests[@]}"
-echo "== game-logic tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake --build build-sanitize -j "$jobs" --target core_tests opponent_tests tessel_soak
+echo "== game-logic tests and a short soak under AddressSanitizer and UndefinedBehaviorSanitizer"
 build-sanitize/tests/core/core_tests --gtest_brief=1
 build-sanitize/tests/opponent/opponent_tests --gtest_brief=1
+build-sanitize/tools/soak/tessel_soak --quick
 
 # UI tests draw offscreen; the end-to-end test starts its own X server.
 export QT_QPA_PLATFORM=offscreen
