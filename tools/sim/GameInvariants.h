@@ -44,8 +44,9 @@ private:
     const GameState& g_;
     std::function<bool(int)> faceUp_;
     // The tables as the last checks saw them. Most checks find them unchanged,
-    // and a comparison of the whole table says so quickly; the recall's rules
-    // depend only on it and the board, so they need no new look then.
+    // and a comparison of the whole table says so quickly. The recall's rules
+    // depend only on it, the board and TurnNo, which only rises: with both
+    // tables unchanged since they last held, they hold still.
     std::vector<Piece> board_;
     std::vector<Piece> recall_;
     bool boardMoved_ = true;  // since the recall was last checked

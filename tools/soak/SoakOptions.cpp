@@ -7,7 +7,7 @@
 const char* Soak_Usage() {
     return
     "usage: tessel_soak [--games N] [--seed S] [--level 1|2|3|4|all] [--user random|perfect|last12|all]\n"
-    "                   [--max-turns T] [--threads K] [--quick] [--markdown] [--game-seed G]\n"
+    "                   [--max-turns T] [--threads K] [--quick] [--markdown] [--game-seed G] [--help]\n"
     "Plays N whole games headless (level 4 is Custom, at random sizes), checks the game's rules\n"
     "after every call, and prints speed, turns, unfinished games and the computer's share of sets.\n"
     "--quick plays a short run across all levels and users. --game-seed replays one game\n"
@@ -59,6 +59,10 @@ std::optional<SoakOptions> Parse_Soak_Options(int argc, const char* const* argv,
         const std::string_view name = argv[i];
         if (name == "--quick") {
             quick = true;
+            continue;
+        }
+        if (name == "--help") {
+            o.help = true;
             continue;
         }
         if (name == "--markdown") {

@@ -19,6 +19,7 @@ struct SoakOptions {
     int maxTurns = 40000;
     int threads = 1;
     bool markdown = false;  // the table also as Markdown, for the README
+    bool help = false;
     // Plays the one game of this seed (as printed for a game that broke a rule).
     std::optional<std::uint64_t> gameSeed;
 };

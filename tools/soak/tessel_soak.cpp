@@ -83,6 +83,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const SoakOptions& o = *parsed;
+    if (o.help) {
+        std::cout << Soak_Usage();
+        return 0;
+    }
     if (o.gameSeed) return Replay(o);
 
     std::vector<std::pair<int, UserKind>> plans;
