@@ -144,10 +144,10 @@ TEST(UserTurnRecall, ScanStopsBeforeTheLastEntry) {
 TEST(UserTurnNewGame, NewGameAfterFirstPickStartsAfresh) {
     UserTurn t;
     t.Pick(3);
-    EXPECT_TRUE(t.surface.slots[1].visible);
+    EXPECT_TRUE(t.surface.moulds[1].visible);
     t.random.afterReseed[4] = {0.0f};  // the new game's lot: the user begins
     New_Game(t.game);
-    EXPECT_FALSE(t.surface.slots[1].visible);
+    EXPECT_FALSE(t.surface.moulds[1].visible);
     t.surface.ClearCalls();
     t.Pick(3);
     EXPECT_EQ(t.surface.IndexOf("Show_Piece(" + std::to_string(Col_Of(t.state, 3)) + "," +

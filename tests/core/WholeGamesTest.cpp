@@ -24,7 +24,7 @@ bool Play_Game(TestGame& t, UserKind kind, std::mt19937& rng, int maxTurns, int 
     s.answers = {false};
     const auto user = Make_User(kind, rng());
     GameInvariants rules(g, [&s](int cell) {
-        for (const auto& slot : s.slots) {
+        for (const auto& slot : s.moulds) {
             if (slot.visible && slot.cell == cell) return true;
         }
         return false;

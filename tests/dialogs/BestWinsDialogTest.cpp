@@ -1,7 +1,4 @@
 // The Best Wins window on the offscreen platform: its boxes and keys, its lifetime, its drawing and where its file lives.
-// Before any Qt header: Qt's "slots" keyword would eat the fake's member of that name.
-#include "tests/fakes/FakeSurface.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -25,6 +22,7 @@
 #include "dialogs/BestWinsNameValidator.h"
 #include "dialogs/BestWinsService.h"
 #include "dialogs/Geometry.h"
+#include "tests/fakes/FakeSurface.h"
 
 namespace {
 

@@ -51,7 +51,7 @@ void FakeSurface::Set_Time_Check(int item, bool checked) {
 void FakeSurface::Show_Piece(int col, int row, int cell, int slot) {
     EXPECT_GE(slot, 1);
     EXPECT_LE(slot, 10);
-    slots[slot] = {true, col, row, cell};
+    moulds[slot] = {true, col, row, cell};
     Record("Show_Piece(" +
            Args({std::to_string(col), std::to_string(row), std::to_string(cell), std::to_string(slot)}) + ")");
     if (onShow) onShow(cell);
@@ -60,12 +60,12 @@ void FakeSurface::Show_Piece(int col, int row, int cell, int slot) {
 void FakeSurface::Hide_Piece(int slot) {
     EXPECT_GE(slot, 0);
     EXPECT_LE(slot, 11);
-    slots[slot].visible = false;
+    moulds[slot].visible = false;
     Record("Hide_Piece(" + std::to_string(slot) + ")");
 }
 
 void FakeSurface::Hide_All_Slots() {
-    for (int i = 0; i <= 10; ++i) slots[i].visible = false;
+    for (int i = 0; i <= 10; ++i) moulds[i].visible = false;
     Record("Hide_All_Slots()");
 }
 

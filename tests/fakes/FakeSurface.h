@@ -47,7 +47,7 @@ public:
         bool visible = false;
         int col = 0, row = 0, cell = 0;
     };
-    Slot slots[12];
+    Slot moulds[12];  // Mould(0) to Mould(11)
     bool timeChecks[6] = {false, false, false, true, false, false};  // items 1..5; 1 s checked at start
 
     // Scripted answers to the Yes/No question, taken from the front; asking with none left fails the test.
