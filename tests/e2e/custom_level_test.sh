@@ -97,18 +97,5 @@ echo "help page at $hx,$hy, $hw x $hh: $yellow% light yellow"
 xdotool mousemove $((hx + (5520 + 727) / 15)) $((hy + (5640 + 187) / 15)) click 1
 gone "Help for Tessel" || fail "OK did not close the help page"
 
-# Exit through the menu; it does nothing while the computer plays, so it is chosen until the program ends.
-for _ in $(seq 60); do
-  xdotool windowfocus --sync "$window" 2>/dev/null || true
-  xdotool key --clearmodifiers Escape alt+g 2>/dev/null || true
-  sleep 0.3
-  xdotool key x 2>/dev/null || true
-  sleep 0.7
-  kill -0 "$game_pid" 2>/dev/null || break
-done
-if kill -0 "$game_pid" 2>/dev/null; then fail "Exit did not end the program"; fi
-status=0
-wait "$game_pid" || status=$?
-game_pid=""
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+exit_through_menu "$window"
 echo "PASS"

@@ -34,3 +34,21 @@ geometry() {  # geometry <window>: x y width height
   xdotool getwindowgeometry --shell "$1" | awk -F= '
     /^X=/ {x=$2} /^Y=/ {y=$2} /^WIDTH=/ {w=$2} /^HEIGHT=/ {h=$2} END {print x, y, w, h}'
 }
+
+# exit_through_menu <window>: Alt+G opens Game, X chooses E&xit. Exit does nothing while the computer plays,
+# so it is chosen until the program ends; fails unless it ended with status 0.
+exit_through_menu() {
+  local window=$1 status=0
+  for _ in $(seq 60); do
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    xdotool key --clearmodifiers Escape alt+g 2>/dev/null || true
+    sleep 0.3
+    xdotool key x 2>/dev/null || true
+    sleep 0.7
+    kill -0 "$game_pid" 2>/dev/null || break
+  done
+  if kill -0 "$game_pid" 2>/dev/null; then fail "Exit did not end the program"; fi
+  wait "$game_pid" || status=$?
+  game_pid=""
+  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}

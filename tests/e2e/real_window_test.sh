@@ -100,19 +100,6 @@ done
 [ -n "$dealt" ] || fail "F2 did not deal a new game"
 echo "F2 dealt a new game"
 
-# Exit through the menu with the keyboard: Alt+G opens Game, X chooses E&xit. It does nothing while the
-# computer plays, so it is chosen until the program ends.
-for _ in $(seq 60); do
-  xdotool key --clearmodifiers Escape alt+g 2>/dev/null || true
-  sleep 0.3
-  xdotool key x 2>/dev/null || true
-  sleep 0.7
-  kill -0 "$game_pid" 2>/dev/null || break
-done
-if kill -0 "$game_pid" 2>/dev/null; then fail "Exit did not end the program"; fi
-status=0
-wait "$game_pid" || status=$?
-game_pid=""
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+exit_through_menu "$window"
 echo "Exit ended the program"
 echo "PASS"
