@@ -15,8 +15,7 @@ const char* kQuestion = "Ask_Yes_No(  Do you want to play again?!!|End of Game)"
 // A Beginner game one set from its end: only face 1 is left, and the user has `userSets` of the other 31.
 struct LastSet : TestGame {
     explicit LastSet(int userSets) {
-        random.afterReseed[2] = {0.0f};
-        New_Game(game);
+        Deal_User_Begins();
         for (int i = 1; i <= state.CellCount; ++i) {
             if (state.Board[i].Face != 1) state.Board[i].Mark = -1;
         }

@@ -14,10 +14,7 @@ namespace {
 // draws (at the next reseed) scripted to cells of different faces, so it takes no set.
 struct UserTurn : TestGame {
     explicit UserTurn(int level = 1, float flip = 1.0f) {
-        Set_Fixed_Level(state, level);
-        state.FlipTime = flip;
-        random.afterReseed[2] = {0.0f};
-        New_Game(game);
+        Deal_User_Begins(level, flip);
         std::deque<float> draws;
         for (int cell : Cells_Of_Different_Faces(state, state.Equals, /*skipFaces=*/state.Equals)) {
             draws.push_back(Draw_For(cell, state.CellCount));

@@ -30,12 +30,13 @@ bool Play_Game(TestGame& t, UserKind kind, std::mt19937& rng, int maxTurns, int 
         return false;
     });
     const GameEnd end = Play_Whole_Game<QuitGame>(t.game, s, *user, rules, startTurn + maxTurns, [&] {
-        if (startTurn != 1) {
+        if (startTurn == 1) {
+            New_Game(t.game);
+        } else {
             // Let the user begin, so that no card is stamped before the turn count is moved on.
-            t.random.afterReseed[2] = {0.0f};
+            t.Deal_User_Begins();
+            g.TurnNo = startTurn;
         }
-        New_Game(t.game);
-        if (startTurn != 1) g.TurnNo = startTurn;
     });
     EXPECT_NE(end, GameEnd::RuleBroken) << rules.Broken();
     return end != GameEnd::CutOff;

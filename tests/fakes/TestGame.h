@@ -4,12 +4,26 @@
 #include "core/Game.h"
 #include "core/GameState.h"
 #include "core/Levels.h"
+#include "core/NewGame.h"
 #include "tests/fakes/FakeSurface.h"
 #include "tests/fakes/RecordingBestWins.h"
 #include "tests/fakes/ScriptedRandom.h"
 
 struct TestGame {
     explicit TestGame(std::uint32_t seed = 1) : random(seed), bestWins(&surface) { Set_Start_Values(state); }
+
+    // Deals a new game at the current level that the user begins: the lot, the
+    // first draw after the deal's reseed, is 0.
+    void Deal_User_Begins() {
+        random.afterReseed[random.reseeds + 2] = {0.0f};
+        New_Game(game);
+    }
+    // The same at a fixed level and flip time.
+    void Deal_User_Begins(int level, float flipTime) {
+        Set_Fixed_Level(state, level);
+        state.FlipTime = flipTime;
+        Deal_User_Begins();
+    }
 
     GameState state;
     FakeSurface surface;

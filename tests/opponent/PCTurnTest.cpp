@@ -17,10 +17,7 @@ namespace {
 // (the turn reseeds once before drawing).
 struct ComputerTurn : TestGame {
     explicit ComputerTurn(int level = 1, float flip = 1.0f) {
-        Set_Fixed_Level(state, level);
-        state.FlipTime = flip;
-        random.afterReseed[2] = {0.0f};
-        New_Game(game);
+        Deal_User_Begins(level, flip);
         surface.ClearCalls();
     }
     void Draws(const std::vector<int>& cells) {
@@ -197,8 +194,7 @@ TEST(ComputerTurn, TakesTheShownSetWhenItsOwnRememberingBrokeIt) {
     g.Rows = 6;
     g.Cols = 6;
     g.RecallSize = 6;
-    t.random.afterReseed[2] = {0.0f};
-    New_Game(t.game);
+    t.Deal_User_Begins();
     const std::vector<int> set = Cells_Of_Face(g, 2);
     const int a = set[0], b = set[1], c = set[2];
     const int x = Cells_Of_Face(g, 7)[0], y = Cells_Of_Face(g, 8)[0], z = Cells_Of_Face(g, 9)[0];
