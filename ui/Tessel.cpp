@@ -4,12 +4,13 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
-#include <QThread>
+#include <QTimer>
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
@@ -315,7 +316,11 @@ void Tessel::Set_Pointer(int shape) {
     }
 }
 
-void Tessel::Pump_Events() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void Tessel::Pump_Events() {
+    // What was held during the waits came first, so it is handled first.
+    heldInput_.Release();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 void Tessel::Sleep(int milliseconds) {
     // A pause that follows the last one closely goes on from where that one
@@ -327,14 +332,23 @@ void Tessel::Sleep(int milliseconds) {
     const qint64 now = paceClock_.elapsed();
     const bool goesOn = paceDeadline_ >= 0 && now - paceDeadline_ < kSameTimelineMs;
     paceDeadline_ = (goesOn ? paceDeadline_ : now) + milliseconds;
-    // A slot just shown or hidden must be on screen during the wait; the wait
-    // itself handles nothing, so presses made meanwhile meet the next pump.
+    // The window stays alive during the wait: it repaints, answers the window
+    // manager and obeys the close box. The user's input waits for the game.
+    const HeldInput::Wait wait(heldInput_);
+    // A slot just shown or hidden is put on screen before the wait begins.
     // Showing a widget asks for its paint in two steps (UpdateLater, which
     // then posts UpdateRequest); hiding one takes the second step only.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     const qint64 left = paceDeadline_ - paceClock_.elapsed();
-    if (left > 0) QThread::msleep(static_cast<unsigned long>(left));
+    if (left <= 0) return;
+    QEventLoop loop;
+    QTimer end;
+    end.setSingleShot(true);
+    end.setTimerType(Qt::PreciseTimer);
+    connect(&end, &QTimer::timeout, &loop, &QEventLoop::quit);
+    end.start(static_cast<int>(left));
+    loop.exec();
 }
 
 bool Tessel::Ask_Yes_No(const std::string& text, const std::string& title) {

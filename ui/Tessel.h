@@ -11,6 +11,7 @@
 #include "core/Game.h"
 #include "core/GameState.h"
 #include "core/WindowSurface.h"
+#include "ui/HeldInput.h"
 
 class BestWinsService;
 class CustomFieldDialogsQt;
@@ -110,6 +111,8 @@ private:
     QAction* mnuHelp_ = nullptr;
     QAction* mnuAbout_ = nullptr;
 
+    // The user's input that arrives during a wait, for the next pump or the return to the event loop.
+    HeldInput heldInput_;
     int pointer_ = PointerShape::Default;
     bool laying_out_ = false;
     Asker asker_;
