@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Does the window answer the desktop while a turn waits? In a private X server, sets Expert with the flip time of
+# 3 s, pings the real program's window as a window manager does (_NET_WM_PING every 50 ms) through a whole turn of
+# the user (8 cards, then 0.7 s + 9 x 3 s of covering) and the whole turn of the computer that follows
+# (8 x 0.6 s, then 0.7 s + 8 x 3 s), and prints the largest delay before an answer.
+# Goal: at most 50 ms at every moment. Desktops offer to end a program that leaves a ping unanswered for about 5 s.
+#
+# Usage: bench/ping.sh [ROUNDS]     (1 round of about 70 s unless told)
+# The programs come from build/, as ./test.sh builds them; TESSEL_BUILD names another build folder and
+# TESSEL_GAME another program to measure (an older build, for the figure before a change).
+set -euo pipefail
+
+rounds=${1:-1}
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${TESSEL_BUILD:-$root/build}"
+game="${TESSEL_GAME:-$build/app/tessel}"
+watch="$build/bench/screen_watch"
+wm="$build/bench/wm_stand_in"
+for program in "$game" "$watch" "$wm"; do
+  [ -x "$program" ] || { echo "missing $program: build first (./test.sh)"; exit 1; }
+done
+for tool in Xvfb xdpyinfo xdotool; do
+  command -v "$tool" >/dev/null || { echo "missing $tool: run tools/setup.sh"; exit 1; }
+done
+
+# shellcheck source=bench/private_x.sh
+. "$root/bench/private_x.sh"
+work=$(mktemp -d)
+game_pid=""
+cleanup() {
+  if [ -n "$game_pid" ]; then
+    kill "$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
+  fi
+  stop_private_x
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+fail() { echo "ping.sh: $*" >&2; exit 1; }
+
+start_private_x "$work/xvfb.log" || fail "no X server could be started on :71 to :79"
+cp "$game" "$work/tessel"
+(cd "$work" && exec ./tessel >"$work/tessel.log" 2>&1) &
+game_pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessel$' | head -1) || fail "no window \"Tessel\""
+
+rows=8 cols=8
+place() {  # the board's top left corner on the screen, from the window's place and size
+  read -r wx wy wh < <(xdotool getwindowgeometry --shell "$window" |
+    awk -F= '/^X=/ {x = $2} /^Y=/ {y = $2} /^HEIGHT=/ {h = $2} END {print x, y, h}')
+  cx=$wx
+  cy=$((wy + wh - (rows * 28 + 4 + 44)))
+  bx=$((cx + 2))
+  by=$((cy + 2))
+}
+users_turn() {  # "You:" red and "Me:" without red
+  local label=$((cy + rows * 28 + 12))
+  [ "$("$watch" reds $((cx + 4)) "$label" 33 13)" -gt 0 ] &&
+    [ "$("$watch" reds $((cx + 4)) $((label + 20)) 33 13)" -eq 0 ]
+}
+await_users_turn() {
+  local until=$((SECONDS + 90))
+  until users_turn; do
+    [ $SECONDS -lt $until ] || fail "the turn never came to the user"
+    sleep 0.3
+  done
+}
+menu() {  # menu KEY...: Alt+G opens the Game menu, each key then chooses by its underlined letter
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  xdotool key --clearmodifiers alt+g
+  for key in "$@"; do
+    sleep 0.3
+    xdotool key "$key"
+  done
+  sleep 0.5
+}
+
+place
+await_users_turn
+# The computer's turns before the measured ones go quickly; Expert then deals a new game.
+menu f 5
+menu e
+rows=16 cols=25
+place
+await_users_turn
+menu f 3
+echo "X server $DISPLAY; Expert, flip time 3 s"
+
+for ((r = 1; r <= rounds; r++)); do
+  await_users_turn
+  mapfile -t board < <("$watch" cells "$bx" "$by" "$cols" "$rows")
+  picks=()
+  for ((i = 0; i < rows * cols && ${#picks[@]} < 8; i++)); do
+    c=$((i % cols)) w=$((i / cols))
+    [ "${board[$w]:$c:1}" = c ] && picks+=("$c $w")
+  done
+  [ ${#picks[@]} -eq 8 ] || fail "fewer than eight covered cards left"
+  # The user's covering and the computer's turn after it take about 57.5 s; a set either side plays on.
+  "$wm" ping "$window" 62 50 >"$work/ping$r.txt" &
+  pinger=$!
+  sleep 0.5
+  for pick in "${picks[@]}"; do
+    read -r c w <<<"$pick"
+    xdotool mousemove $((bx + c * 28 + 14)) $((by + w * 28 + 14)) click 1
+    sleep 0.1
+  done
+  wait "$pinger"
+  echo "round $r: $(cat "$work/ping$r.txt")"
+done
