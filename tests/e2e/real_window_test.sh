@@ -23,28 +23,6 @@ menu=$((wh - 272))
 cx=$wx
 cy=$((wy + menu))  # client origin on the screen
 
-pixel() {  # pixel <shot> <x> <y>: its colour as #RRGGBB
-  convert "$work/$1.png" -crop "1x1+$2+$3" +repage -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1
-}
-reds() {  # reds <shot> <x> <y> <w> <h>: how many pure red pixels the area holds
-  convert "$work/$1.png" -crop "$4x$5+$2+$3" +repage -depth 8 txt:- | grep -c '#FF0000' || true
-}
-cell_crop() {  # cell_crop <shot> <col> <row> <out>
-  convert "$work/$1.png" -crop "28x28+$((cx + 2 + ($2 - 1) * 28))+$((cy + 2 + ($3 - 1) * 28))" +repage "$work/$4.png"
-}
-differs() {  # differs <a> <b>: the two pictures differ in some pixel
-  local n
-  n=$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)
-  [ "${n%% *}" != "0" ]
-}
-users_turn() {  # "You:" red and "Me:" not: the computer has handed the turn over
-  shot turn
-  [ "$(reds turn $((cx + 4)) $((cy + 236)) 33 13)" -gt 0 ] && [ "$(reds turn $((cx + 4)) $((cy + 256)) 33 13)" -eq 0 ]
-}
-click_cell() { xdotool mousemove $((cx + 2 + ($1 - 1) * 28 + 14)) $((cy + 2 + ($2 - 1) * 28 + 14)) click 1; }
-taken() {  # taken <shot> <col> <row>: the cell shows the flat grey frames of a taken card
-  [ "$(pixel "$1" $((cx + 2 + ($2 - 1) * 28 + 1)) $((cy + 2 + ($3 - 1) * 28 + 14)))" = "#BEBEBE" ]
-}
 plain_grid() {  # plain_grid <shot> <col> <row>: the cell shows the grid drawn at a deal
   local x=$((cx + 2 + ($2 - 1) * 28)) y=$((cy + 2 + ($3 - 1) * 28 + 14))
   [ "$(pixel "$1" $((x + 1)) "$y")" = "#FFFFFF" ] && [ "$(pixel "$1" $((x + 4)) "$y")" = "#C0C0C0" ]

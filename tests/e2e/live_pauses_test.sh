@@ -1,0 +1,205 @@
+#!/usr/bin/env bash
+# The real program in a real X server, with real X input: while a turn waits, the window repaints and obeys the
+# close request at once, and the user's clicks and keys wait for the game.
+#   - a click made while a set is covered is the first pick of the user's next turn;
+#   - a window laid over the board and taken away during a 3 s wait leaves the face-up cards on screen at once;
+#   - a click on a card and F2 during the computer's turn turn no card and deal no game;
+#   - the close request during the computer's 3 s covering ends the program within 200 ms.
+# Usage: live_pauses_test.sh <tessel binary> <screen_watch> <wm_stand_in> [folder to keep the screenshots in]
+set -euo pipefail
+
+binary=$1
+watch=$2
+wm=$3
+keep=${4:-}
+tools=(import convert md5sum)
+# shellcheck source-path=SCRIPTDIR source=real_program.sh
+source "$(dirname "$0")/real_program.sh"
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessel$' | head -1) || fail "no window \"Tessel\""
+place() {  # the client area's place on the screen: cx, cy; the board's inner corner: bx, by
+  local wx wy ww wh
+  read -r wx wy ww wh < <(geometry "$window")
+  cx=$wx
+  cy=$((wy + wh - 272))
+  bx=$((cx + 2))
+  by=$((cy + 2))
+}
+place
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+at() {  # at <ms>: sleeps until that long after the mark
+  local left=$(($1 - ($(now_ms) - mark)))
+  [ "$left" -le 0 ] || sleep "$(awk -v ms="$left" 'BEGIN { printf "%.3f", ms / 1000 }')"
+}
+state() {  # state <col> <row>: f face up, t taken, c covered
+  local rows
+  mapfile -t rows < <("$watch" cells "$bx" "$by" 8 8)
+  echo "${rows[$(($2 - 1))]:$(($1 - 1)):1}"
+}
+covered_cells() {  # every covered cell as "col row", one a line
+  local rows r c
+  mapfile -t rows < <("$watch" cells "$bx" "$by" 8 8)
+  for ((r = 0; r < 8; r++)); do
+    for ((c = 0; c < 8; c++)); do [ "${rows[$r]:$c:1}" = c ] && echo "$((c + 1)) $((r + 1))"; done
+  done
+}
+face_of() {  # face_of <shot> <col> <row>: a fingerprint of the face shown on that cell
+  convert "$work/$1.png" -crop "22x22+$((bx + ($2 - 1) * 28 + 3))+$((by + ($3 - 1) * 28 + 3))" +repage rgb:- | md5sum |
+    cut -c1-12
+}
+await_users_turn() {
+  for _ in $(seq 150); do users_turn && return 0; sleep 0.3; done
+  fail "the turn never came to the user"
+}
+menu() {  # menu <key>...: Alt+G opens Game; each key chooses by its access letter
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  xdotool key --clearmodifiers alt+g
+  for key in "$@"; do sleep 0.3; xdotool key "$key"; done
+  sleep 0.3
+}
+
+# Faces are learnt from the user's own cards; a pair whose two cards are known is played as a set. The flip time
+# of 0.5 s keeps these turns short.
+await_users_turn
+menu f 5
+declare -A face=()
+pair=""
+for turn in $(seq 40); do
+  await_users_turn
+  mapfile -t open < <(covered_cells)
+  [ ${#open[@]} -ge 3 ] || fail "the board ran out of cards before a pair was known"
+  declare -A seen=()
+  for cell in "${open[@]}"; do
+    f=${face[$cell]:-}
+    [ -n "$f" ] || continue
+    if [ -n "${seen[$f]:-}" ]; then pair="${seen[$f]}|$cell"; break; fi
+    seen[$f]=$cell
+  done
+  unset seen
+  [ -n "$pair" ] && break
+  unknown=()
+  for cell in "${open[@]}"; do [ -z "${face[$cell]:-}" ] && unknown+=("$cell"); done
+  [ ${#unknown[@]} -ge 2 ] || unknown=("${open[@]}")
+  # shellcheck disable=SC2086
+  { click_cell ${unknown[0]}; sleep 0.15; click_cell ${unknown[1]}; }
+  sleep 0.25
+  shot learn
+  # shellcheck disable=SC2086
+  { face[${unknown[0]}]=$(face_of learn ${unknown[0]}); face[${unknown[1]}]=$(face_of learn ${unknown[1]}); }
+  sleep 2.5
+done
+[ -n "$pair" ] || fail "no pair became known in 40 turns"
+a=${pair%%|*}
+b=${pair##*|}
+x=""
+for cell in "${open[@]}"; do [ "$cell" != "$a" ] && [ "$cell" != "$b" ] && { x=$cell; break; }; done
+echo "turn $turn: the pair $a and $b is known; $x is clicked while it is covered"
+
+# The covering after the set: 0.7 s, then three waits of 0.5 s. The click lands in it.
+# shellcheck disable=SC2086
+click_cell $a
+sleep 0.15
+mark=$(now_ms)
+# shellcheck disable=SC2086
+click_cell $b
+at 1000
+# shellcheck disable=SC2086
+click_cell $x
+at 3000
+shot after_set
+# shellcheck disable=SC2086
+{ taken after_set $a && taken after_set $b; } || fail "the pair $a and $b was not taken as a set"
+# shellcheck disable=SC2086
+[ "$(state $x)" = f ] || fail "the card $x clicked during the covering is not face up after it"
+users_turn || fail "the turn left the user after a set"
+sleep 1
+# shellcheck disable=SC2086
+[ "$(state $x)" = f ] || fail "the card $x did not stay up as the first pick of the turn"
+echo "the click during the covering after the set is the first pick of the next turn"
+
+# Now 3 s waits. The second pick of this turn; unless it is a set, the covering follows and then the computer.
+menu f 3
+z=""
+mapfile -t open < <(covered_cells)
+for cell in "${open[@]}"; do
+  [ "$cell" != "$x" ] && [ "${face[$cell]:-}" != "${face[$x]:-none}" ] && { z=$cell; break; }
+done
+[ -n "$z" ] || fail "no second card to turn"
+mark=$(now_ms)
+# shellcheck disable=SC2086
+click_cell $z
+at 300
+shot faces_up
+# shellcheck disable=SC2086
+[ "$(state $x)" = f ] && [ "$(state $z)" = f ] || fail "the two cards $x and $z are not face up"
+# A window over the board, taken away again, all within the first 3 s wait (it ends 3.7 s after the click).
+"$wm" cover "$bx" "$by" 224 224 1000
+shot uncovered
+[ "$(($(now_ms) - mark))" -lt 3500 ] || fail "too slow: the wait was over before the board could be looked at"
+magenta=$(convert "$work/uncovered.png" -crop "224x224+$bx+$by" +repage -depth 8 txt:- | grep -c '#FF00FF' || true)
+[ "$magenta" -eq 0 ] || fail "$magenta pixels of the board were not painted again after the window over it left"
+# shellcheck disable=SC2086
+[ "$(state $x)" = f ] && [ "$(state $z)" = f ] || fail "the face-up cards did not show again at once"
+# shellcheck disable=SC2086
+{ cell_crop faces_up $x x_before; cell_crop uncovered $x x_after; }
+differs x_before x_after && fail "the card $x looks different after the window over it left"
+echo "a window laid over the board during a 3 s wait left the faces on screen at once"
+
+# The move is handled during the wait; F2 would put the window back at its place with a new deal.
+xdotool windowmove "$window" 300 300
+sleep 0.3
+place
+at 9850  # the computer's turn began at 9.7 s; its first card shows at 10.3 s, with a pump before the second
+y=""
+mapfile -t open < <(covered_cells)
+for cell in "${open[@]}"; do
+  [ "$cell" != "$x" ] && [ "$cell" != "$z" ] && { y=$cell; break; }
+done
+[ -n "$y" ] || fail "no covered card to click during the computer's turn"
+# shellcheck disable=SC2086
+click_cell $y
+xdotool key F2
+await_users_turn
+read -r wx wy _ _ < <(geometry "$window")
+[ "$wx" -eq 300 ] && [ "$wy" -eq 300 ] || fail "F2 during the computer's turn dealt a new game (window at $wx,$wy)"
+# shellcheck disable=SC2086
+[ "$(state $y)" != f ] || fail "the click during the computer's turn turned the card $y"
+shot after_computer
+# shellcheck disable=SC2086
+taken after_computer $a || fail "the board is not the game's any more"
+echo "a click and F2 during the computer's turn turned no card and dealt no game"
+
+# One more turn of the user's, then the close request in the computer's covering: 0.7 s after its second card
+# (10.9 s), then 3 s waits.
+for _ in $(seq 10); do
+  await_users_turn
+  mapfile -t open < <(covered_cells)
+  [ ${#open[@]} -ge 2 ] || fail "the board ran out of cards"
+  first=${open[0]}
+  second=${open[$((${#open[@]} - 1))]}
+  # shellcheck disable=SC2086
+  click_cell $first
+  sleep 0.15
+  mark=$(now_ms)
+  # shellcheck disable=SC2086
+  click_cell $second
+  at 300
+  shot last_turn
+  # shellcheck disable=SC2086
+  [ "$(face_of last_turn $first)" = "$(face_of last_turn $second)" ] || break  # no set: the computer plays next
+  sleep 3
+done
+at 12500
+shot before_close
+[ "$(reds before_close $((cx + 4)) $((cy + 256)) 33 13)" -gt 0 ] || fail "the computer is not playing"
+gone=$("$wm" close "$window") || fail "the close request did not end the program: $gone"
+took=$(awk '{ printf "%d", $3 + 0.5 }' <<<"$gone")
+[ "$took" -le 200 ] || fail "the window took $took ms to go after the close request"
+for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$game_pid" 2>/dev/null && fail "the program went on without its window"
+status=0
+wait "$game_pid" || status=$?
+game_pid=""
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "the close request during the computer's covering ended the program in $took ms"
+echo "PASS"
