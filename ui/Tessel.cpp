@@ -145,7 +145,7 @@ void Tessel::Build_Menus() {
     game->menuAction()->setObjectName(QStringLiteral("mnuBar1"));
     QAction* mnuNew = Add_Item(game, "mnuNew", "&New");
     mnuNew->setShortcut(QKeySequence(Qt::Key_F2));
-    connect(mnuNew, &QAction::triggered, this, [this] { mnuNew_Click(game_); });
+    On_Command(mnuNew, [this] { mnuNew_Click(game_); });
 
     QMenu* flip = game->addMenu(QStringLiteral("&Flip Time"));
     flip->menuAction()->setObjectName(QStringLiteral("mnuFlip"));
@@ -156,10 +156,8 @@ void Tessel::Build_Menus() {
         // Qt has already toggled the item's mark when this runs; the mark goes
         // back to what the game set, and only the command moves it, through
         // Set_Time_Check. So a choice ignored while busy leaves it in place.
-        connect(item, &QAction::triggered, this, [this, i] {
-            mnutime_[i]->setChecked(timeChecked_[i]);
-            mnutime_Click(state_, *this, i);
-        });
+        connect(item, &QAction::triggered, this, [this, i] { mnutime_[i]->setChecked(timeChecked_[i]); });
+        On_Command(item, [this, i] { mnutime_Click(state_, *this, i); });
         mnutime_[i] = item;
     }
     Set_Time_Check(3, true);
@@ -168,23 +166,31 @@ void Tessel::Build_Menus() {
     const std::array<const char*, 5> levels{"", "&Beginner", "&Intermediate", "&Expert", "&Custom"};
     for (int i = 1; i <= 4; ++i) {
         mnuPlyLevel_[i] = Add_Item(game, QStringLiteral("mnuPlyLevel%1").arg(i).toLatin1().constData(), levels[i]);
-        connect(mnuPlyLevel_[i], &QAction::triggered, this,
-                [this, i] { mnuPlyLevel_Click(game_, *customDialogs_, i); });
+        On_Command(mnuPlyLevel_[i], [this, i] { mnuPlyLevel_Click(game_, *customDialogs_, i); });
     }
     Add_Separator(game, "mnuLine2");
     QAction* mnuBest = Add_Item(game, "mnuBest", "Best &Wins");
-    connect(mnuBest, &QAction::triggered, this, [this] { bestWins_->mnuBest_Click(); });
+    On_Command(mnuBest, [this] { bestWins_->mnuBest_Click(); });
     Add_Separator(game, "mnuLine3");
     QAction* mnuExit = Add_Item(game, "mnuExit", "E&xit");
-    connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(game_); });
+    On_Command(mnuExit, [this] { mnuExit_Click(game_); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->menuAction()->setObjectName(QStringLiteral("mnuBar3"));
     mnuHelp_ = Add_Item(help, "mnuHelp", "&Help Topics");
     Add_Separator(help, "mnuLine4");
     mnuAbout_ = Add_Item(help, "mnuAbout", "&About Tessel");
-    connect(mnuHelp_, &QAction::triggered, this, [this] { helpMenu_->mnuHelp_Click(state_, *this); });
-    connect(mnuAbout_, &QAction::triggered, this, [this] { helpMenu_->mnuAbout_Click(state_, *this); });
+    On_Command(mnuHelp_, [this] { helpMenu_->mnuHelp_Click(state_, *this); });
+    On_Command(mnuAbout_, [this] { helpMenu_->mnuAbout_Click(state_, *this); });
+}
+
+void Tessel::On_Command(QAction* item, std::function<void()> command) {
+    // While a dialog of the game is open modally (Help, About, Best Wins, the Custom dialogs, the end-of-game
+    // question), its command is still running: a second command would act under it, or show the same dialog
+    // again from inside its own event loop.
+    connect(item, &QAction::triggered, this, [command = std::move(command)] {
+        if (QApplication::activeModalWidget() == nullptr) command();
+    });
 }
 
 void Tessel::Load() {

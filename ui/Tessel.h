@@ -84,6 +84,8 @@ protected:
 private:
     void Build_Status_Row();
     void Build_Menus();
+    // Runs the command when the item is chosen, unless a modal window is open.
+    void On_Command(QAction* item, std::function<void()> command);
     void Show_Painted();
 
     GameState state_;

@@ -253,4 +253,26 @@ TEST_F(MenuWiringTest, HelpAndAboutOpenModallyFromTheMenu) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// Rule: while one of the game's windows is open modally, no item of the main window runs its command, however it
+// is chosen: the open command would otherwise run a second one under it, or show its own dialog again from inside.
+TEST_F(MenuWiringTest, NoCommandRunsWhileAModalWindowIsOpen) {
+    Start_Level(1);
+    const std::vector<Piece> board = State().Board;
+    std::vector<QAction*> items{window->Help_Item(), window->About_Item()};
+    for (int i = 1; i <= 4; ++i) items.push_back(window->Level_Item(i));
+    for (int i = 1; i <= 5; ++i) items.push_back(window->Time_Item(i));
+    for (const char* name : {"mnuNew", "mnuBest", "mnuExit"}) items.push_back(Child<QAction>(name));
+    ModalSteps steps;
+    steps.Then([&](QDialog& help) {
+        for (QAction* item : items) item->trigger();
+        EXPECT_EQ(QApplication::activeModalWidget(), &help);
+        dynamic_cast<Help&>(help).OKBut().click();
+    });
+    Choose(window->Help_Item());
+    EXPECT_EQ(steps.showings, 1) << "a command showed a window under the open one";
+    EXPECT_EQ(State().Board, board) << "a command dealt a new game under the open window";
+    EXPECT_EQ(State().Level, 1);
+    EXPECT_EQ(Checked_Times(), std::vector<int>{3});
+}
+
 }  // namespace
