@@ -8,13 +8,14 @@
 # Goal: every event within one frame (17 ms) of its time.
 #
 # Usage: bench/pacing.sh [ROUNDS]     (3 rounds of two clicks unless told)
-# The programs come from build/, as ./test.sh builds them; TESSEL_BUILD names another build folder.
+# The programs come from build/, as ./test.sh builds them; TESSEL_BUILD names another build folder and
+# TESSEL_GAME another program to measure (an older build, for the figures before a change).
 set -euo pipefail
 
 rounds=${1:-3}
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${TESSEL_BUILD:-$root/build}"
-game="$build/app/tessel"
+game="${TESSEL_GAME:-$build/app/tessel}"
 watch="$build/bench/screen_watch"
 for program in "$game" "$watch"; do
   [ -x "$program" ] || { echo "missing $program: build first (./test.sh)"; exit 1; }
