@@ -10,8 +10,9 @@
 #include "core/Game.h"
 #include "core/GameState.h"
 #include "core/Levels.h"
+#include "flow/GameFlow.h"
+#include "opponent/PCPlayer.h"
 #include "opponent/PCRecall.h"
-#include "opponent/PCTurn.h"
 #include "opponent/RecallRules.h"
 #include "tools/sim/CustomLevel.h"
 #include "tools/sim/NullBestWins.h"
@@ -33,32 +34,46 @@ GameState Largest_Board() {
     return g;
 }
 
+// A game and the computer's memory of it, copied together.
+struct Position {
+    GameState g;
+    PCPlayer pc;
+};
+
+Position Largest_Position() {
+    Position p{Largest_Board(), {}};
+    p.pc.New_Deal(p.g);
+    return p;
+}
+
 // The largest board with every card in the recall, seen ten to a turn, and one
 // set left to play: the computer's turn plays a known set and ends the game.
-GameState Full_Recall_Last_Set() {
-    GameState g = Largest_Board();
+Position Full_Recall_Last_Set() {
+    Position p = Largest_Position();
+    GameState& g = p.g;
     for (int cell = 1; cell <= g.CellCount; ++cell) {
         g.TurnNo = 1 + (cell - 1) / g.Equals;
-        Remember_Piece(g, cell);
+        Remember_Piece(p.pc.PCRecall, g, cell);
     }
     ++g.TurnNo;
     g.HumSets = static_cast<std::int16_t>(g.TotalSets - 1);
-    return g;
+    return p;
 }
 
 // A full recall of 550 entries whose oldest stamp stands alone in the last
 // entry: remembering the card of entry 549 walks every loop of Remember_Piece
 // to its end and changes nothing, so the call can be repeated as it is.
-GameState Full_Recall_Oldest_Last() {
-    GameState g = Largest_Board();
+Position Full_Recall_Oldest_Last() {
+    Position p = Largest_Position();
+    GameState& g = p.g;
     std::vector<Piece> cards(g.Board.begin() + 1, g.Board.end());
     std::stable_sort(cards.begin(), cards.end(), [](const Piece& a, const Piece& b) { return a.Face < b.Face; });
     for (int i = 1; i <= g.RecallSize; ++i) {
         const Piece& card = cards[static_cast<std::size_t>(i - 1)];
-        g.PCRecall[i] = Piece{card.Face, card.Cell, i == g.RecallSize ? 1 : 2};
+        p.pc.PCRecall[i] = Piece{card.Face, card.Cell, i == g.RecallSize ? 1 : 2};
     }
     g.TurnNo = 3;
-    return g;
+    return p;
 }
 
 void Floor_Copy_Table(benchmark::State& state) {
@@ -72,11 +87,11 @@ void Floor_Copy_Table(benchmark::State& state) {
 }
 
 void Floor_Copy_State(benchmark::State& state) {
-    const GameState prepared = Full_Recall_Last_Set();
-    GameState g = prepared;
+    const Position prepared = Full_Recall_Last_Set();
+    Position p = prepared;
     for (auto _ : state) {
-        g = prepared;
-        benchmark::DoNotOptimize(g.PCRecall.data());
+        p = prepared;
+        benchmark::DoNotOptimize(p.pc.PCRecall.data());
         benchmark::ClobberMemory();
     }
 }
@@ -94,37 +109,38 @@ void Deal_Largest_Board(benchmark::State& state) {
 // Each iteration puts the prepared state back first (Floor_Copy_State alone
 // measures that) and ends where the game does: the surface's Quit_Game throws.
 void Computer_Turn_Full_Recall(benchmark::State& state) {
-    const GameState prepared = Full_Recall_Last_Set();
-    if (!Recall_Rule_Broken(prepared).empty() || prepared.PCRecall[prepared.RecallSize].Face == 0) {
+    const Position prepared = Full_Recall_Last_Set();
+    if (!Recall_Rule_Broken(prepared.pc.PCRecall, prepared.g).empty() ||
+        prepared.pc.PCRecall[prepared.g.RecallSize].Face == 0) {
         state.SkipWithError("the prepared recall is not a full, sound table");
         return;
     }
-    GameState g = prepared;
+    Position p = prepared;
     NullSurface surface;
     SeededRandom random(3);
     NullBestWins bestWins;
-    Game game{g, surface, random, bestWins};
+    Game game{p.g, surface, random, bestWins, p.pc};
     for (auto _ : state) {
-        g = prepared;
+        p = prepared;
         try {
-            PC_Turn(game);
+            Play_PC_Turn(game);
         } catch (const GameQuit&) {
         }
-        benchmark::DoNotOptimize(g.PCSets);
+        benchmark::DoNotOptimize(p.g.PCSets);
     }
-    if (g.PCSets != 1) state.SkipWithError("the turn did not take the set it knew");
+    if (p.g.PCSets != 1) state.SkipWithError("the turn did not take the set it knew");
 }
 
 void Remember_Piece_Full_Table(benchmark::State& state) {
-    const GameState prepared = Full_Recall_Oldest_Last();
-    GameState g = prepared;
-    const int cell = g.PCRecall[g.RecallSize - 1].Cell;
+    const Position prepared = Full_Recall_Oldest_Last();
+    Position p = prepared;
+    const int cell = p.pc.PCRecall[p.g.RecallSize - 1].Cell;
     for (auto _ : state) {
-        Remember_Piece(g, cell);
-        benchmark::DoNotOptimize(g.PCRecall.data());
+        Remember_Piece(p.pc.PCRecall, p.g, cell);
+        benchmark::DoNotOptimize(p.pc.PCRecall.data());
         benchmark::ClobberMemory();
     }
-    if (!Recall_Rule_Broken(g).empty() || g.PCRecall != prepared.PCRecall) {
+    if (!Recall_Rule_Broken(p.pc.PCRecall, p.g).empty() || p.pc.PCRecall != prepared.pc.PCRecall) {
         state.SkipWithError("the table changed: the case is not the one meant");
     }
 }

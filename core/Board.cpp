@@ -14,7 +14,6 @@ void Init_Piece_Pos(GameState& g, WindowSurface& surface, RandomSource& random) 
     g.DealFaces = g.Couples;
 
     const auto cells = static_cast<std::size_t>(g.CellCount) + 1;
-    g.PCRecall.assign(cells, Piece{});
     g.Picks.assign(static_cast<std::size_t>(g.Equals) + 1, Piece{});
     g.Board.assign(cells, Piece{});
 

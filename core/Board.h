@@ -5,7 +5,7 @@ class RandomSource;
 class WindowSurface;
 struct GameState;
 
-// Creates Board, Picks and PCRecall anew for the current level and deals a
+// Creates Board and Picks anew for the current level and deals a
 // shuffled board: every face of images 1..Couples on exactly Equals cells.
 void Init_Piece_Pos(GameState& g, WindowSurface& surface, RandomSource& random);
 

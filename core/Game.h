@@ -2,6 +2,7 @@
 #pragma once
 
 class BestWinsUpdater;
+class Opponent;
 class RandomSource;
 class WindowSurface;
 struct GameState;
@@ -11,4 +12,5 @@ struct Game {
     WindowSurface& surface;
     RandomSource& random;
     BestWinsUpdater& bestWins;
+    Opponent& opponent;
 };

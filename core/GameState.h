@@ -1,4 +1,5 @@
-// Every variable of the game, owned by the main window for the whole run.
+// The game's variables: its settings, the deal and the running turn, owned by the main window for the whole run.
+// The computer's recall is its own (PCPlayer).
 #pragma once
 
 #include <array>
@@ -37,7 +38,6 @@ struct GameState {
     // Tables indexed from 1; entry 0 is never written.
     std::vector<Piece> Picks;     // 0..Equals
     std::vector<Piece> Board;     // 0..CellCount
-    std::vector<Piece> PCRecall;  // 0..CellCount, entries 1..RecallSize in use
 
     std::int16_t FreezeSize = 0;  // flag: nonzero makes the window's resize handler idle
 };

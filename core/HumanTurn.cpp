@@ -3,22 +3,12 @@
 #include "core/Board.h"
 #include "core/Game.h"
 #include "core/GameState.h"
+#include "core/Opponent.h"
 #include "core/Picks.h"
 #include "core/TurnPacing.h"
 #include "core/WindowSurface.h"
-#include "opponent/PCRecall.h"
-#include "opponent/PCTurn.h"
 
 namespace {
-
-// The turn's own look into the recall. It stops before entry RecallSize, so
-// a card held there is remembered again, which Remember_Piece copes with.
-bool Recall_Scan_Finds(const GameState& g, int cell) {
-    for (int i = 1; g.PCRecall[i].Cell != 0 && i < g.RecallSize; ++i) {
-        if (g.PCRecall[i].Cell == cell) return true;
-    }
-    return false;
-}
 
 bool Face_Up_This_Turn(const GameState& g, int cell) {
     for (int i = 1; i <= g.Equals; ++i) {
@@ -29,25 +19,25 @@ bool Face_Up_This_Turn(const GameState& g, int cell) {
 
 }  // namespace
 
-void Human_Pick(Game& game, int col, int row) {
+TurnEnd Human_Pick(Game& game, int col, int row) {
     GameState& g = game.state;
     WindowSurface& s = game.surface;
     const int cell = (row - 1) * g.Cols + col;
-    if (g.Board[cell].Mark == -1) return;
-    if (g.PickNo > g.Equals) return;  // the previous turn is still being closed
-    if (Face_Up_This_Turn(g, cell)) return;
+    if (g.Board[cell].Mark == -1) return TurnEnd::Open;
+    if (g.PickNo > g.Equals) return TurnEnd::Open;  // the previous turn is still being closed
+    if (Face_Up_This_Turn(g, cell)) return TurnEnd::Open;
 
-    if (!Recall_Scan_Finds(g, cell)) Remember_Piece(g, cell);
+    game.opponent.Human_Card_Turned(g, cell);
     Add_Pick(g, cell);
     s.Show_Piece(col, row, cell, g.PickNo);
     ++g.PickNo;
-    if (g.PickNo != g.Equals + 1) return;
+    if (g.PickNo != g.Equals + 1) return TurnEnd::Open;
 
     // Picks is in face order, so equal first and last faces mean one face throughout.
     const bool set = g.Picks[1].Face == g.Picks[g.Equals].Face;
     if (set) {
         ++g.HumSets;
-        Forget_Human_Set(g, g.Picks[1].Cell);
+        game.opponent.Human_Set_Taken(g, g.Picks[1].Cell);
         const auto face = g.Picks[g.Equals].Face;
         for (int i = 1; i <= g.CellCount; ++i) {
             if (g.Board[i].Face == face) Take_Piece(g, i);
@@ -62,13 +52,8 @@ void Human_Pick(Game& game, int col, int row) {
     Cover_Cards(game, g.PickNo);
     ++g.TurnNo;
 
-    const bool over = g.TotalSets == g.HumSets + g.PCSets;
-    if (over) {
-        End_Of_Game(game);
-    } else if (!set) {
-        s.Set_Label_Colour(Player::Computer, LabelColour::Red);
-        s.Set_Label_Colour(Player::Human, LabelColour::Black);
-        PC_Turn(game);
-    }
-    g.PickNo = 1;
+    if (g.TotalSets == g.HumSets + g.PCSets) return TurnEnd::GameOver;
+    return set ? TurnEnd::SetTaken : TurnEnd::NoSet;
 }
+
+void Open_Human_Turn(GameState& g) { g.PickNo = 1; }

@@ -4,10 +4,9 @@
 #include "core/Flags.h"
 #include "core/Game.h"
 #include "core/GameState.h"
+#include "core/Opponent.h"
 #include "core/RandomSource.h"
 #include "core/WindowSurface.h"
-#include "opponent/PCRecall.h"
-#include "opponent/PCTurn.h"
 
 void Set_Field_Size(Game& game) {
     GameState& g = game.state;
@@ -28,13 +27,13 @@ void Set_Field_Size(Game& game) {
     s.Set_Pointer(PointerShape::Default);
 }
 
-void New_Game(Game& game) {
+Player New_Game(Game& game) {
     GameState& g = game.state;
     WindowSurface& s = game.surface;
     g.FreezeSize = kFlagFalse;
     Set_Field_Size(game);
     Init_Piece_Pos(g, s, game.random);
-    Clear_PC_Recall(g);
+    game.opponent.New_Deal(g);
     s.Resize();
     g.FreezeSize = kFlagTrue;
     s.Refresh_Board();  // still the plain grid: BoardDrawn is 0
@@ -47,9 +46,9 @@ void New_Game(Game& game) {
     if (computerBegins) {
         s.Set_Label_Colour(Player::Human, LabelColour::Black);
         s.Set_Label_Colour(Player::Computer, LabelColour::Red);
-        PC_Turn(game);
-    } else {
-        s.Set_Label_Colour(Player::Computer, LabelColour::Black);
-        s.Set_Label_Colour(Player::Human, LabelColour::Red);
+        return Player::Computer;
     }
+    s.Set_Label_Colour(Player::Computer, LabelColour::Black);
+    s.Set_Label_Colour(Player::Human, LabelColour::Red);
+    return Player::Human;
 }

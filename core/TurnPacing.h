@@ -15,7 +15,3 @@ int Flip_Wait_Ms(const GameState& g);
 // Pumps once so that the last card and the counters are on screen, pauses,
 // then hides slots 1..slots one by one, each after the flip time.
 void Cover_Cards(Game& game, int slots);
-
-// Offers the user's share of the sets to Best Wins and asks whether to play
-// again: Yes deals a new game, No ends the program.
-void End_Of_Game(Game& game);

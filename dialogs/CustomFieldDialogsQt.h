@@ -1,10 +1,10 @@
 // The Custom level's two dialogs as the level command reaches them, each kept from its first touch to its close box.
 #pragma once
 
-#include "core/CustomFieldDialogs.h"
 #include "dialogs/DialCustPly.h"
 #include "dialogs/DialLevelPly.h"
 #include "dialogs/DialogKeeper.h"
+#include "flow/CustomFieldDialogs.h"
 
 class QWidget;
 

@@ -8,9 +8,9 @@
 namespace {
 
 // First entry holding face, or 0 when none does.
-int First_Of_Face(const GameState& g, int face) {
+int First_Of_Face(const RecallTable& PCRecall, const GameState& g, int face) {
     for (int i = 1; i <= g.CellCount; ++i) {
-        if (g.PCRecall[i].Face == face) return i;
+        if (PCRecall[i].Face == face) return i;
     }
     return 0;
 }
@@ -18,29 +18,29 @@ int First_Of_Face(const GameState& g, int face) {
 // The removal shared by both players' sets: entries from `first` on move down
 // by Equals places, and from RecallSize - Equals on everything is cleared.
 // The bound is strict on purpose: entry RecallSize is never moved down.
-void Remove_Set_From(GameState& g, int first) {
+void Remove_Set_From(RecallTable& PCRecall, const GameState& g, int first) {
     if (first == 0) return;
     const int recall = g.RecallSize;
     const int equals = g.Equals;
     for (int j = first; j <= recall; ++j) {
         if (j < recall - equals) {
-            g.PCRecall[j] = g.PCRecall[j + equals];
+            PCRecall[j] = PCRecall[j + equals];
         } else {
-            g.PCRecall[j] = Piece{};
+            PCRecall[j] = Piece{};
         }
     }
 }
 
 }  // namespace
 
-void Clear_PC_Recall(GameState& g) {
+void Clear_PC_Recall(RecallTable& PCRecall, const GameState& g) {
     for (int i = 1; i <= g.RecallSize; ++i) {
-        g.PCRecall[i] = Piece{};
+        PCRecall[i] = Piece{};
     }
 }
 
-void Remember_Piece(GameState& g, int cell) {
-    auto& recall = g.PCRecall;
+void Remember_Piece(RecallTable& PCRecall, const GameState& g, int cell) {
+    auto& recall = PCRecall;
     const int size = g.RecallSize;
     Piece carried{g.Board[cell].Face, g.Board[cell].Cell, g.TurnNo};
 
@@ -70,18 +70,18 @@ void Remember_Piece(GameState& g, int cell) {
     recall[i] = carried;
 }
 
-int Find_Known_Set(const GameState& g) {
+int Find_Known_Set(const RecallTable& PCRecall, const GameState& g) {
     const int last = g.CellCount;
     for (int q = 1; q + g.Equals - 1 <= last; ++q) {
-        if (g.PCRecall[q].Face == g.PCRecall[q + g.Equals - 1].Face) return q;
+        if (PCRecall[q].Face == PCRecall[q + g.Equals - 1].Face) return q;
     }
     return kNoKnownSet;
 }
 
-void Forget_Human_Set(GameState& g, int cell) {
-    Remove_Set_From(g, First_Of_Face(g, g.Board[cell].Face));
+void Forget_Human_Set(RecallTable& PCRecall, const GameState& g, int cell) {
+    Remove_Set_From(PCRecall, g, First_Of_Face(PCRecall, g, g.Board[cell].Face));
 }
 
-void Forget_PC_Set(GameState& g, int k) {
-    Remove_Set_From(g, First_Of_Face(g, g.PCRecall[k].Face));
+void Forget_PC_Set(RecallTable& PCRecall, const GameState& g, int k) {
+    Remove_Set_From(PCRecall, g, First_Of_Face(PCRecall, g, PCRecall[k].Face));
 }

@@ -7,25 +7,24 @@
 #include "core/RandomSource.h"
 #include "core/TurnPacing.h"
 #include "core/WindowSurface.h"
-#include "opponent/PCRecall.h"
 
 namespace {
 
 // Looks for a complete set among the runs that start at the entries in use and
 // end before entry RecallSize; one ending in the last entry is not seen.
-bool Knows_A_Set(const GameState& g) {
+bool Knows_A_Set(const RecallTable& PCRecall, const GameState& g) {
     bool found = false;
-    for (int k = 1; g.PCRecall[k].Cell != 0 && k < g.RecallSize && !found; ++k) {
-        if (k + g.Equals <= g.RecallSize) found = g.PCRecall[k].Face == g.PCRecall[k + g.Equals - 1].Face;
+    for (int k = 1; PCRecall[k].Cell != 0 && k < g.RecallSize && !found; ++k) {
+        if (k + g.Equals <= g.RecallSize) found = PCRecall[k].Face == PCRecall[k + g.Equals - 1].Face;
     }
     return found;
 }
 
 // Turns the known set in the reverse order of its entries: Picks(1) gets the run's last card.
-void Choose_Known_Set(GameState& g) {
-    const int k = Find_Known_Set(g);
+void Choose_Known_Set(const RecallTable& PCRecall, GameState& g) {
+    const int k = Find_Known_Set(PCRecall, g);
     for (int j = 1; j <= g.Equals; ++j) {
-        g.Picks[j].Cell = g.PCRecall[k + g.Equals - j].Cell;
+        g.Picks[j].Cell = PCRecall[k + g.Equals - j].Cell;
     }
 }
 
@@ -36,7 +35,7 @@ int Draw_Card(const GameState& g, RandomSource& random) {
 }
 
 // Draws Equals different cards still on the board; true when they show one face.
-bool Choose_At_Random(GameState& g, RandomSource& random) {
+bool Choose_At_Random(RecallTable& PCRecall, GameState& g, RandomSource& random) {
     random.Reseed();
     for (int j = 1; j <= g.Equals; ++j) {
         int r = Draw_Card(g, random);
@@ -49,12 +48,12 @@ bool Choose_At_Random(GameState& g, RandomSource& random) {
         }
         Add_Pick(g, r);
         // The card now in entry j has the greatest face so far; it need not be r.
-        Remember_Piece(g, g.Picks[j].Cell);
+        Remember_Piece(PCRecall, g, g.Picks[j].Cell);
     }
     return g.Picks[1].Face == g.Picks[g.Equals].Face;
 }
 
-void Show_Cards(Game& game) {
+void Show_Cards(Game& game, RecallTable& PCRecall) {
     GameState& g = game.state;
     WindowSurface& s = game.surface;
     for (int j = 1; j <= g.Equals; ++j) {
@@ -62,7 +61,7 @@ void Show_Cards(Game& game) {
         const int row = (cell - 1) / g.Cols + 1;
         const int col = (cell - 1) % g.Cols + 1;
         s.Pump_Events();
-        Remember_Piece(g, cell);
+        Remember_Piece(PCRecall, g, cell);
         s.Sleep(kComputerCardPauseMs);
         s.Show_Piece(col, row, cell, j);
     }
@@ -71,7 +70,7 @@ void Show_Cards(Game& game) {
 // Takes the set just shown. The face comes from the shown cards themselves, not
 // from a fresh look into the recall: the remembering of this turn may have
 // evicted one of them, and the look would then take cards nobody turned.
-void Take_Shown_Set(Game& game) {
+void Take_Shown_Set(Game& game, RecallTable& PCRecall) {
     GameState& g = game.state;
     WindowSurface& s = game.surface;
     const auto face = g.Board[g.Picks[1].Cell].Face;
@@ -80,42 +79,37 @@ void Take_Shown_Set(Game& game) {
         if (g.Board[i].Face == face) Take_Piece(g, i);
         s.Pump_Events();
     }
-    // The last card shown was remembered last, so an entry of this face is held.
+    // The last card shown was remembered last, so an entry of this face is held; the look stays inside the
+    // table all the same.
     int k = 1;
-    while (g.PCRecall[k].Face != face) ++k;
-    Forget_PC_Set(g, k);
+    while (k < g.RecallSize && PCRecall[k].Face != face) ++k;
+    if (PCRecall[k].Face == face) Forget_PC_Set(PCRecall, g, k);
     s.Set_Counter(Player::Computer, g.PCSets);
     s.Set_Bar(Player::Computer, g.PCSets);
 }
 
 }  // namespace
 
-void PC_Turn(Game& game) {
+TurnEnd PC_Turn(Game& game, RecallTable& PCRecall) {
     GameState& g = game.state;
     WindowSurface& s = game.surface;
     s.Set_Pointer(PointerShape::NoDrop);
 
-    bool set = Knows_A_Set(g);
+    bool set = Knows_A_Set(PCRecall, g);
     if (set) {
-        Choose_Known_Set(g);
+        Choose_Known_Set(PCRecall, g);
     } else {
-        set = Choose_At_Random(g, game.random);
+        set = Choose_At_Random(PCRecall, g, game.random);
     }
     s.Pump_Events();
-    Show_Cards(game);
-    if (set) Take_Shown_Set(game);
+    Show_Cards(game, PCRecall);
+    if (set) Take_Shown_Set(game, PCRecall);
 
     Cover_Cards(game, g.Equals);
     ++g.TurnNo;
     Clear_Picks(g);
     const bool over = g.TotalSets == g.HumSets + g.PCSets;
     s.Set_Pointer(PointerShape::Default);
-
-    if (over) {
-        End_Of_Game(game);
-        return;  // the labels keep showing the computer's turn
-    }
-    if (set) PC_Turn(game);  // a set earns another turn, nested in this one
-    s.Set_Label_Colour(Player::Computer, LabelColour::Black);
-    s.Set_Label_Colour(Player::Human, LabelColour::Red);
+    if (over) return TurnEnd::GameOver;
+    return set ? TurnEnd::SetTaken : TurnEnd::NoSet;
 }

@@ -4,8 +4,8 @@
 
 #include "core/GameState.h"
 
-std::string Recall_Rule_Broken(const GameState& g) {
-    const auto& r = g.PCRecall;
+std::string Recall_Rule_Broken(const RecallTable& PCRecall, const GameState& g) {
+    const auto& r = PCRecall;
     if (r.size() != static_cast<std::size_t>(g.CellCount) + 1) return "table size is not CellCount + 1";
     if (g.RecallSize < g.Equals || g.RecallSize > g.CellCount) return "RecallSize outside Equals..CellCount";
     if (!(r[0] == Piece{})) return "entry 0 written";

@@ -18,15 +18,14 @@
 #include "assets/Assets.h"
 #include "core/ClockRandom.h"
 #include "core/FaceImages.h"
-#include "core/GameCommands.h"
-#include "core/HumanTurn.h"
-#include "core/LevelCommands.h"
 #include "core/Levels.h"
-#include "core/NewGame.h"
 #include "dialogs/BestWinsService.h"
 #include "dialogs/CustomFieldDialogsQt.h"
 #include "dialogs/Geometry.h"
 #include "dialogs/HelpMenu.h"
+#include "flow/GameCommands.h"
+#include "flow/GameFlow.h"
+#include "flow/LevelCommands.h"
 #include "ui/FaceSlot.h"
 #include "ui/FieldLayout.h"
 #include "ui/PieceUp.h"
@@ -94,7 +93,7 @@ Tessel::Tessel(RandomSource* random)
     : ownRandom_(random ? nullptr : std::make_unique<ClockRandom>()),
       random_(random ? *random : *ownRandom_),
       bestWins_(std::make_unique<BestWinsService>(state_, *this, this)),
-      game_{state_, *this, random_, *bestWins_},
+      game_{state_, *this, random_, *bestWins_, pc_},
       customDialogs_(std::make_unique<CustomFieldDialogsQt>(this)),
       helpMenu_(std::make_unique<HelpMenu>(this)) {
     setWindowTitle(QStringLiteral("Tessel"));
@@ -111,7 +110,7 @@ Tessel::Tessel(RandomSource* random)
     pieceUp_ = new PieceUp(state_, *this, client_);
     pieceUp_->setObjectName(QStringLiteral("PieceUp"));
     Set_Background(*pieceUp_, QPalette::Window);
-    pieceUp_->Set_Pick_Handler([this](int col, int row) { Human_Pick(game_, col, row); });
+    pieceUp_->Set_Pick_Handler([this](int col, int row) { Play_Human_Pick(game_, col, row); });
 
     // Created after the board picture, so they lie in front of it.
     for (std::size_t k = 0; k < mould_.size(); ++k) {
@@ -199,7 +198,7 @@ void Tessel::Load() {
     bestWins_->Load_Best_Wins();
     // The window stays hidden until the first game has sized it.
     Set_Start_Values(state_);
-    New_Game(game_);
+    Play_New_Game(game_);
 }
 
 void Tessel::Set_Counter(Player who, int sets) {

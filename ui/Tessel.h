@@ -11,6 +11,7 @@
 #include "core/Game.h"
 #include "core/GameState.h"
 #include "core/WindowSurface.h"
+#include "opponent/PCPlayer.h"
 #include "ui/HeldInput.h"
 
 class BestWinsService;
@@ -92,6 +93,7 @@ private:
     std::unique_ptr<RandomSource> ownRandom_;
     RandomSource& random_;
     std::unique_ptr<BestWinsService> bestWins_;
+    PCPlayer pc_;
     Game game_;
     // The Custom level's dialogs and the Help menu's windows, kept as windows of this one.
     std::unique_ptr<CustomFieldDialogsQt> customDialogs_;

@@ -43,11 +43,12 @@ TEST(Deal, EveryFaceOccursEqualsTimesOnEveryBoard) {
             t.state.Rows = shape.rows;
             t.state.Cols = shape.cols;
             Init_Piece_Pos(t.state, t.surface, t.random);
+            t.pc.New_Deal(t.state);  // the recall is the computer's, made anew beside the deal
             SCOPED_TRACE(::testing::Message() << "seed " << seed << ", " << s.equals << "x" << s.couples);
             EXPECT_EQ(t.state.CellCount, s.equals * s.couples);
             EXPECT_EQ(t.state.TotalSets, s.couples);
             EXPECT_EQ(t.state.Picks.size(), static_cast<std::size_t>(s.equals) + 1);
-            EXPECT_EQ(t.state.PCRecall.size(), static_cast<std::size_t>(t.state.CellCount) + 1);
+            EXPECT_EQ(t.pc.PCRecall.size(), static_cast<std::size_t>(t.state.CellCount) + 1);
             Check_Deal(t.state);
         }
     }

@@ -4,6 +4,7 @@
 #include "core/HumanTurn.h"
 #include "core/Levels.h"
 #include "core/NewGame.h"
+#include "flow/GameFlow.h"
 #include "opponent/PCTurn.h"
 #include "tests/fakes/TestGame.h"
 #include "tests/fakes/TurnHelpers.h"
@@ -25,11 +26,11 @@ struct LastSet : TestGame {
         surface.ClearCalls();
     }
     void UserTakesIt() {
-        for (int cell : last) Human_Pick(game, Col_Of(state, cell), Row_Of(state, cell));
+        for (int cell : last) Play_Human_Pick(game, Col_Of(state, cell), Row_Of(state, cell));
     }
     void ComputerTakesIt() {
         random.afterReseed[random.reseeds + 1] = {Draw_For(last[0], 64), Draw_For(last[1], 64)};
-        PC_Turn(game);
+        Play_PC_Turn(game);
     }
     std::vector<int> last;
 };

@@ -4,6 +4,7 @@
 #include "core/HumanTurn.h"
 #include "core/Levels.h"
 #include "core/NewGame.h"
+#include "flow/GameFlow.h"
 #include "opponent/RecallRules.h"
 #include "tests/fakes/TestGame.h"
 #include "tests/fakes/TurnHelpers.h"
@@ -22,7 +23,7 @@ struct UserTurn : TestGame {
         random.afterReseed[3] = draws;
         surface.ClearCalls();
     }
-    void Pick(int cell) { Human_Pick(game, Col_Of(state, cell), Row_Of(state, cell)); }
+    void Pick(int cell) { Play_Human_Pick(game, Col_Of(state, cell), Row_Of(state, cell)); }
 };
 
 class UserTurnTiming : public ::testing::TestWithParam<TimingCase> {};
@@ -81,11 +82,12 @@ TEST(UserTurnRefuses, TakenFaceUpAndClosingPresses) {
         UserTurn t;
         const int cell = c.setUp(t);
         const GameState before = t.state;
+        const RecallTable recallBefore = t.pc.PCRecall;
         t.surface.ClearCalls();
         t.Pick(cell);
         EXPECT_TRUE(t.surface.calls.empty()) << c.name;
         EXPECT_EQ(t.state.Picks, before.Picks) << c.name;
-        EXPECT_EQ(t.state.PCRecall, before.PCRecall) << c.name;
+        EXPECT_EQ(t.pc.PCRecall, recallBefore) << c.name;
         EXPECT_EQ(t.state.PickNo, before.PickNo) << c.name;
     }
 }
@@ -105,7 +107,7 @@ TEST(UserTurnSet, TakesTheSetCountsItAndKeepsTheTurn) {
     EXPECT_EQ(t.state.PickNo, 1);
     EXPECT_EQ(t.surface.Count("Set_Pointer(12)"), 0) << "the computer must not play after a set";
     EXPECT_EQ(t.surface.Count("Hide_Piece(6)"), 1) << "covering hides Equals + 1 slots";
-    EXPECT_EQ(Recall_Rule_Broken(t.state), "");
+    EXPECT_EQ(Recall_Rule_Broken(t.pc.PCRecall, t.state), "");
     // The counter shows the new count before the cards are covered.
     EXPECT_LT(t.surface.IndexOf("Set_Counter(Human,1)"), t.surface.IndexOf("Hide_Piece(1)"));
 }
@@ -120,17 +122,17 @@ TEST(UserTurnRecall, ScanStopsBeforeTheLastEntry) {
     const int lo = g.Board[two[0]].Face < g.Board[two[1]].Face ? two[0] : two[1];
     const int hi = lo == two[0] ? two[1] : two[0];
     // The second card is the oldest, in the last entry of a full table.
-    g.PCRecall[1] = Piece{g.Board[lo].Face, static_cast<std::int16_t>(lo), 2};
-    g.PCRecall[2] = Piece{g.Board[hi].Face, static_cast<std::int16_t>(hi), 1};
+    t.pc.PCRecall[1] = Piece{g.Board[lo].Face, static_cast<std::int16_t>(lo), 2};
+    t.pc.PCRecall[2] = Piece{g.Board[hi].Face, static_cast<std::int16_t>(hi), 1};
     g.TurnNo = 4;
     // The table as the judged turn leaves it, before the computer plays.
     std::vector<Piece> atJudging;
     t.surface.onPump = [&] {
-        if (atJudging.empty()) atJudging = g.PCRecall;
+        if (atJudging.empty()) atJudging = t.pc.PCRecall;
     };
 
     t.Pick(lo);
-    EXPECT_EQ(g.PCRecall[1], (Piece{g.Board[lo].Face, static_cast<std::int16_t>(lo), 2})) << "found: keeps its stamp";
+    EXPECT_EQ(t.pc.PCRecall[1], (Piece{g.Board[lo].Face, static_cast<std::int16_t>(lo), 2})) << "found: keeps its stamp";
     t.Pick(hi);
     ASSERT_FALSE(atJudging.empty());
     EXPECT_EQ(atJudging[1], (Piece{g.Board[lo].Face, static_cast<std::int16_t>(lo), 2}));
@@ -143,7 +145,7 @@ TEST(UserTurnNewGame, NewGameAfterFirstPickStartsAfresh) {
     t.Pick(3);
     EXPECT_TRUE(t.surface.moulds[1].visible);
     t.random.afterReseed[4] = {0.0f};  // the new game's lot: the user begins
-    New_Game(t.game);
+    Play_New_Game(t.game);
     EXPECT_FALSE(t.surface.moulds[1].visible);
     t.surface.ClearCalls();
     t.Pick(3);

@@ -5,9 +5,10 @@
 #include <tuple>
 #include <vector>
 
-#include "core/CustomFieldDialogs.h"
-#include "core/LevelCommands.h"
 #include "core/NewGame.h"
+#include "flow/CustomFieldDialogs.h"
+#include "flow/GameFlow.h"
+#include "flow/LevelCommands.h"
 #include "opponent/PCRecall.h"
 #include "tests/fakes/BusyStates.h"
 #include "tests/fakes/TestGame.h"
@@ -44,9 +45,10 @@ public:
 };
 
 // Everything of a running game that a command which starts no game must leave alone (Level aside).
-auto Running_Game(const GameState& g) {
+auto Running_Game(const TestGame& t) {
+    const GameState& g = t.state;
     return std::tuple(g.Rows, g.Cols, g.FlipTime, g.RecallSize, g.CellCount, g.TurnNo, g.PickNo, g.PCSets, g.HumSets,
-                      g.Couples, g.Equals, g.TotalSets, g.Board, g.Picks, g.PCRecall);
+                      g.Couples, g.Equals, g.TotalSets, g.Board, g.Picks, t.pc.PCRecall);
 }
 
 // A Beginner game in progress, begun by the user, with the flip time set away from its start value.
@@ -54,7 +56,7 @@ struct RunningGame : ::testing::Test {
     RunningGame() {
         // A new game reseeds twice; the lot comes after the second. 0.5 rounds to 0: the user begins.
         for (int reseed = 2; reseed <= 20; reseed += 2) t.random.afterReseed[reseed] = {0.5f};
-        New_Game(t.game);
+        Play_New_Game(t.game);
         t.state.TurnNo = 7;
         t.state.HumSets = 1;
         t.state.Board[5].Mark = -1;
@@ -90,7 +92,7 @@ TEST_P(CustomFlow, PlaysTheConfirmedNumbersOrLeavesTheGame) {
     dialogs.couplesText = c.couplesText;
     dialogs.levelTag = c.levelTag;
     dialogs.depthText = c.depthText;
-    const auto before = Running_Game(t.state);
+    const auto before = Running_Game(t);
 
     mnuPlyLevel_Click(t.game, dialogs, 4);
 
@@ -111,7 +113,7 @@ TEST_P(CustomFlow, PlaysTheConfirmedNumbersOrLeavesTheGame) {
     }
 
     if (!c.plays) {
-        EXPECT_TRUE(Running_Game(t.state) == before) << "the running game must go on unchanged";
+        EXPECT_TRUE(Running_Game(t) == before) << "the running game must go on unchanged";
         EXPECT_TRUE(t.surface.calls.empty());
         return;
     }
@@ -126,7 +128,7 @@ TEST_P(CustomFlow, PlaysTheConfirmedNumbersOrLeavesTheGame) {
     EXPECT_EQ(t.state.TurnNo, 1);
     EXPECT_EQ(t.state.HumSets, 0);
     EXPECT_LE(t.state.RecallSize, t.state.CellCount);
-    EXPECT_EQ(t.state.PCRecall.size(), static_cast<std::size_t>(t.state.CellCount) + 1);
+    EXPECT_EQ(t.pc.PCRecall.size(), static_cast<std::size_t>(t.state.CellCount) + 1);
     EXPECT_EQ(t.surface.Count("Place_Field(" + std::to_string(c.rows) + "," + std::to_string(c.cols) + ")"), 1);
     EXPECT_FLOAT_EQ(t.state.FlipTime, 2.0f) << "a new level keeps the flip time";
 }
@@ -163,15 +165,15 @@ TEST_F(RunningGame, DeepestCustomRecallHoldsTheWholeBoard) {
     // Every card seen once, ten to a turn, as a long game would show them.
     for (int cell = 1; cell <= t.state.CellCount; ++cell) {
         t.state.TurnNo = 1 + (cell - 1) / 10;
-        Remember_Piece(t.state, cell);
+        Remember_Piece(t.pc.PCRecall, t.state, cell);
     }
     for (int k = 1; k <= 550; ++k) {
-        ASSERT_NE(t.state.PCRecall[k].Cell, 0) << "entry " << k;
+        ASSERT_NE(t.pc.PCRecall[k].Cell, 0) << "entry " << k;
         if (k > 1) {
-            ASSERT_LE(t.state.PCRecall[k - 1].Face, t.state.PCRecall[k].Face) << "entry " << k;
+            ASSERT_LE(t.pc.PCRecall[k - 1].Face, t.pc.PCRecall[k].Face) << "entry " << k;
         }
     }
-    EXPECT_EQ(t.state.PCRecall[0], Piece{});
+    EXPECT_EQ(t.pc.PCRecall[0], Piece{});
 }
 
 struct FixedLevelCase {
@@ -246,7 +248,7 @@ class FlipTime : public RunningGame, public ::testing::WithParamInterface<FlipTi
 TEST_P(FlipTime, SetsTheWaitAndMovesTheCheckMark) {
     const FlipTimeCase c = GetParam();
     t.state.FlipTime = 99.0f;
-    auto before = Running_Game(t.state);
+    auto before = Running_Game(t);
     std::get<2>(before) = c.seconds;
 
     mnutime_Click(t.state, t.surface, c.index);
@@ -257,7 +259,7 @@ TEST_P(FlipTime, SetsTheWaitAndMovesTheCheckMark) {
         expected.push_back("Set_Time_Check(" + std::to_string(item) + "," + (item == c.index ? "1" : "0") + ")");
     }
     EXPECT_EQ(t.surface.Texts(), expected) << "the marks change in ascending order, and nothing else happens";
-    EXPECT_TRUE(Running_Game(t.state) == before) << "no new game";
+    EXPECT_TRUE(Running_Game(t) == before) << "no new game";
     EXPECT_EQ(t.state.Level, 1);
 }
 
@@ -268,10 +270,10 @@ INSTANTIATE_TEST_SUITE_P(Items, FlipTime,
 
 // Rule: an index outside the menu's items does nothing.
 TEST_F(RunningGame, IndexOutsideTheItemsDoesNothing) {
-    const auto before = Running_Game(t.state);
+    const auto before = Running_Game(t);
     for (const int index : {-1, 0, 5, 6}) mnuPlyLevel_Click(t.game, dialogs, index);
     for (const int index : {-1, 0, 6}) mnutime_Click(t.state, t.surface, index);
-    EXPECT_TRUE(Running_Game(t.state) == before);
+    EXPECT_TRUE(Running_Game(t) == before);
     EXPECT_EQ(t.state.Level, 1);
     EXPECT_TRUE(t.surface.calls.empty());
     EXPECT_TRUE(dialogs.calls.empty());
@@ -282,10 +284,10 @@ TEST_F(RunningGame, CommandsDoNothingWhileBusy) {
     for (const BusyState& busy : kBusyStates) {
         SCOPED_TRACE(busy.what);
         Make_Busy(busy, t.state, t.surface);
-        const auto before = Running_Game(t.state);
+        const auto before = Running_Game(t);
         for (int index = 1; index <= 4; ++index) mnuPlyLevel_Click(t.game, dialogs, index);
         for (int index = 1; index <= 5; ++index) mnutime_Click(t.state, t.surface, index);
-        EXPECT_TRUE(Running_Game(t.state) == before);
+        EXPECT_TRUE(Running_Game(t) == before);
         EXPECT_EQ(t.state.Level, 1);
         EXPECT_TRUE(t.surface.calls.empty());
         EXPECT_TRUE(dialogs.calls.empty()) << "no dialog is shown";

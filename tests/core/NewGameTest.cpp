@@ -3,6 +3,7 @@
 
 #include "core/GameState.h"
 #include "core/NewGame.h"
+#include "flow/GameFlow.h"
 #include "tests/fakes/TestGame.h"
 
 namespace {
@@ -31,7 +32,8 @@ struct NewGameFixture : ::testing::Test {
     WatchingSurface surface{state};
     ScriptedRandom random;
     RecordingBestWins bestWins;
-    Game game{state, surface, random, bestWins};
+    PCPlayer pc;
+    Game game{state, surface, random, bestWins, pc};
 };
 
 // Rule: when the user begins, a new game leaves a fresh deal, zero counters, turn 1 and the user's label red.
@@ -45,7 +47,7 @@ TEST_F(NewGameFixture, UserBeginsWithAFreshState) {
     // The deal draws from the seeded generator; the lot, the first draw after
     // the second reseed, is exactly 0.5: the user begins.
     random.afterReseed[2] = {0.5f};
-    New_Game(game);
+    Play_New_Game(game);
 
     EXPECT_EQ(state.CellCount, 64);
     EXPECT_EQ(state.DealSets, 2);
@@ -58,7 +60,7 @@ TEST_F(NewGameFixture, UserBeginsWithAFreshState) {
     EXPECT_EQ(state.BoardDrawn, -1);
     EXPECT_EQ(state.FreezeSize, -1);
     for (std::size_t i = 1; i < state.Picks.size(); ++i) EXPECT_EQ(state.Picks[i], Piece{});
-    for (std::size_t i = 0; i < state.PCRecall.size(); ++i) EXPECT_EQ(state.PCRecall[i], Piece{});
+    for (std::size_t i = 0; i < pc.PCRecall.size(); ++i) EXPECT_EQ(pc.PCRecall[i], Piece{});
     for (int i = 1; i <= state.CellCount; ++i) EXPECT_EQ(state.Board[i].Mark, 0);
 
     EXPECT_EQ(surface.pointer, 0);
@@ -99,7 +101,7 @@ TEST(WhoBegins, ExactlyHalfIsTheUsers) {
     for (const Case c : {Case{0.0f, false}, Case{0.5f, false}, Case{0.50001f, true}, Case{0.99f, true}}) {
         TestGame t;
         t.random.afterReseed[2] = {c.lot};
-        New_Game(t.game);
+        Play_New_Game(t.game);
         const int humRed = t.surface.IndexOf("Set_Label_Colour(Human,Red)");
         const int pcRed = t.surface.IndexOf("Set_Label_Colour(Computer,Red)");
         if (c.computer) {
@@ -120,7 +122,7 @@ TEST(NewGameKeeps, LevelFlipTimeAndBestWins) {
     t.state.BestScore[2] = 70;
     Set_Fixed_Level(t.state, 2);
     const GameState before = t.state;
-    New_Game(t.game);
+    Play_New_Game(t.game);
     EXPECT_EQ(t.state.Level, before.Level);
     EXPECT_EQ(t.state.Rows, before.Rows);
     EXPECT_EQ(t.state.Cols, before.Cols);

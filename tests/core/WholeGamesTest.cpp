@@ -5,6 +5,7 @@
 
 #include "core/Levels.h"
 #include "core/NewGame.h"
+#include "flow/GameFlow.h"
 #include "tests/fakes/TestGame.h"
 #include "tools/sim/CustomLevel.h"
 #include "tools/sim/GameInvariants.h"
@@ -23,7 +24,7 @@ bool Play_Game(TestGame& t, UserKind kind, std::mt19937& rng, int maxTurns, int 
     s.recording = false;
     s.answers = {false};
     const auto user = Make_User(kind, rng());
-    GameInvariants rules(g, [&s](int cell) {
+    GameInvariants rules(g, t.pc.PCRecall, [&s](int cell) {
         for (const auto& slot : s.moulds) {
             if (slot.visible && slot.cell == cell) return true;
         }
@@ -31,7 +32,7 @@ bool Play_Game(TestGame& t, UserKind kind, std::mt19937& rng, int maxTurns, int 
     });
     const GameEnd end = Play_Whole_Game<QuitGame>(t.game, s, *user, rules, startTurn + maxTurns, [&] {
         if (startTurn == 1) {
-            New_Game(t.game);
+            Play_New_Game(t.game);
         } else {
             // Let the user begin, so that no card is stamped before the turn count is moved on.
             t.Deal_User_Begins();

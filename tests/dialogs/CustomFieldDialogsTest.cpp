@@ -5,10 +5,11 @@
 #include <QScrollBar>
 #include <QtTest/QTest>
 
-#include "core/LevelCommands.h"
 #include "core/NewGame.h"
 #include "dialogs/CustomFieldDialogsQt.h"
 #include "dialogs/NumberBox.h"
+#include "flow/GameFlow.h"
+#include "flow/LevelCommands.h"
 #include "tests/dialogs/ModalSteps.h"
 #include "tests/fakes/TestGame.h"
 
@@ -26,7 +27,7 @@ std::pair<int, int> Shown_Field(DialCustPly& d) {
 struct CustomGame : ::testing::Test {
     CustomGame() {
         for (int reseed = 2; reseed <= 40; reseed += 2) t.random.afterReseed[reseed] = {0.5f};
-        New_Game(t.game);
+        Play_New_Game(t.game);
     }
     void Choose_Custom() { mnuPlyLevel_Click(t.game, dialogs, 4); }
 

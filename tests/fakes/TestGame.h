@@ -4,7 +4,8 @@
 #include "core/Game.h"
 #include "core/GameState.h"
 #include "core/Levels.h"
-#include "core/NewGame.h"
+#include "flow/GameFlow.h"
+#include "opponent/PCPlayer.h"
 #include "tests/fakes/FakeSurface.h"
 #include "tests/fakes/RecordingBestWins.h"
 #include "tests/fakes/ScriptedRandom.h"
@@ -16,7 +17,7 @@ struct TestGame {
     // first draw after the deal's reseed, is 0.
     void Deal_User_Begins() {
         random.afterReseed[random.reseeds + 2] = {0.0f};
-        New_Game(game);
+        Play_New_Game(game);
     }
     // The same at a fixed level and flip time.
     void Deal_User_Begins(int level, float flipTime) {
@@ -29,5 +30,6 @@ struct TestGame {
     FakeSurface surface;
     ScriptedRandom random;
     RecordingBestWins bestWins;
-    Game game{state, surface, random, bestWins};
+    PCPlayer pc;
+    Game game{state, surface, random, bestWins, pc};
 };

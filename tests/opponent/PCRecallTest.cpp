@@ -28,27 +28,34 @@ struct RecallCase {
 
 void PrintTo(const RecallCase& c, std::ostream* os) { *os << c.name; }
 
-// A state whose board carries the faces the table claims, and whose table is `before`.
-GameState State_For(const RecallCase& c) {
+// A state and the computer's table, as the recall routines take them.
+struct Memory {
     GameState g;
+    RecallTable PCRecall;
+};
+
+// A state whose board carries the faces the table claims, and whose table is `before`.
+Memory State_For(const RecallCase& c) {
+    Memory m;
+    GameState& g = m.g;
     g.Equals = static_cast<std::uint8_t>(c.equals);
     g.RecallSize = static_cast<std::uint16_t>(c.recallSize);
     g.CellCount = static_cast<std::int16_t>(c.cellCount);
     g.TurnNo = c.turnNo;
     g.Board.assign(c.cellCount + 1, Piece{});
     for (int i = 1; i <= c.cellCount; ++i) g.Board[i] = Piece{99, static_cast<std::int16_t>(i), 0};
-    g.PCRecall.assign(c.cellCount + 1, Piece{});
+    m.PCRecall.assign(c.cellCount + 1, Piece{});
     for (std::size_t i = 0; i < c.before.size(); ++i) {
-        g.PCRecall[i + 1] = c.before[i];
+        m.PCRecall[i + 1] = c.before[i];
         g.Board[c.before[i].Cell].Face = c.before[i].Face;
     }
     if (c.argFace != 0) g.Board[c.arg].Face = static_cast<std::int16_t>(c.argFace);
-    return g;
+    return m;
 }
 
-std::vector<Piece> Entries(const GameState& g) {
+std::vector<Piece> Entries(const RecallTable& PCRecall, const GameState& g) {
     std::vector<Piece> out;
-    for (int i = 1; i <= g.CellCount && g.PCRecall[i].Face != 0; ++i) out.push_back(g.PCRecall[i]);
+    for (int i = 1; i <= g.CellCount && PCRecall[i].Face != 0; ++i) out.push_back(PCRecall[i]);
     return out;
 }
 
@@ -63,16 +70,16 @@ class RecallExamples : public ::testing::TestWithParam<RecallCase> {};
 // Rule: each call leaves exactly the table worked out by hand for it, quirks included.
 TEST_P(RecallExamples, LeaveTheTableWorkedOutByHand) {
     const RecallCase& c = GetParam();
-    GameState g = State_For(c);
+    auto [g, recall] = State_For(c);
     switch (c.op) {
-        case Op::Remember: Remember_Piece(g, c.arg); break;
-        case Op::ForgetHuman: Forget_Human_Set(g, c.arg); break;
-        case Op::ForgetPC: Forget_PC_Set(g, c.arg); break;
-        case Op::Find: EXPECT_EQ(Find_Known_Set(g), c.found); break;
+        case Op::Remember: Remember_Piece(recall, g, c.arg); break;
+        case Op::ForgetHuman: Forget_Human_Set(recall, g, c.arg); break;
+        case Op::ForgetPC: Forget_PC_Set(recall, g, c.arg); break;
+        case Op::Find: EXPECT_EQ(Find_Known_Set(recall, g), c.found); break;
     }
-    EXPECT_EQ(Show(Entries(g)), Show(c.after));
+    EXPECT_EQ(Show(Entries(recall, g)), Show(c.after));
     for (int i = static_cast<int>(c.after.size()) + 1; i <= c.cellCount; ++i) {
-        EXPECT_EQ(g.PCRecall[i], Piece{}) << "entry " << i << " should be empty";
+        EXPECT_EQ(recall[i], Piece{}) << "entry " << i << " should be empty";
     }
 }
 
@@ -141,13 +148,13 @@ TEST(RememberPiece, TwiceHoldsTheCardOnce) {
         RecallCase c{"", 2, 4, 20, 5, {}, Op::Remember, 4, 0, {}};
         c.before = full ? std::vector<Piece>{P{1, 1, 3}, P{2, 2, 3}, P{3, 3, 3}, P{4, 4, 2}}
                         : std::vector<Piece>{P{1, 1, 3}, P{4, 4, 2}};
-        GameState g = State_For(c);
-        Remember_Piece(g, 4);
-        Remember_Piece(g, 4);
+        auto [g, recall] = State_For(c);
+        Remember_Piece(recall, g, 4);
+        Remember_Piece(recall, g, 4);
         int held = 0;
-        for (const Piece& p : Entries(g)) held += p.Cell == 4 ? 1 : 0;
+        for (const Piece& p : Entries(recall, g)) held += p.Cell == 4 ? 1 : 0;
         EXPECT_EQ(held, 1) << (full ? "full" : "not full");
-        EXPECT_EQ(Recall_Rule_Broken(g), "");
+        EXPECT_EQ(Recall_Rule_Broken(recall, g), "");
     }
 }
 
@@ -175,6 +182,8 @@ TEST(RecallProperties, RandomSequencesKeepEveryRule) {
         const int depth = std::uniform_int_distribution<int>(1, b.couples)(rng);
         g.RecallSize = static_cast<std::uint16_t>(depth * b.equals);
         Init_Piece_Pos(g, t.surface, t.random);
+        RecallTable& recall = t.pc.PCRecall;
+        t.pc.New_Deal(g);
         g.TurnNo = 1;
 
         auto takeFace = [&](int face) {
@@ -191,25 +200,25 @@ TEST(RecallProperties, RandomSequencesKeepEveryRule) {
             if (left.empty()) break;
             if (rng() % 3 == 0) ++g.TurnNo;
             const int roll = static_cast<int>(rng() % 10);
-            const int held = Entries(g).empty() ? 0 : static_cast<int>(Entries(g).size());
+            const int held = static_cast<int>(Entries(recall, g).size());
             if (roll < 8 || held == 0) {
                 const int cell = left[rng() % left.size()];
-                Remember_Piece(g, cell);
+                Remember_Piece(recall, g, cell);
                 bool found = false;
-                for (const Piece& p : Entries(g)) found = found || p.Cell == cell;
+                for (const Piece& p : Entries(recall, g)) found = found || p.Cell == cell;
                 ASSERT_TRUE(found) << "cell " << cell << " not held after Remember_Piece";
             } else {
                 const int k = 1 + static_cast<int>(rng() % held);
-                const int face = g.PCRecall[k].Face;
+                const int face = recall[k].Face;
                 if (roll == 8) {
-                    Forget_Human_Set(g, g.PCRecall[k].Cell);
+                    Forget_Human_Set(recall, g, recall[k].Cell);
                 } else {
-                    Forget_PC_Set(g, k);
+                    Forget_PC_Set(recall, g, k);
                 }
                 takeFace(face);
             }
             ++calls;
-            const std::string broken = Recall_Rule_Broken(g);
+            const std::string broken = Recall_Rule_Broken(recall, g);
             ASSERT_EQ(broken, "") << "game " << game << " step " << step << ", " << b.equals << "x" << b.couples
                                   << " recall " << g.RecallSize;
         }

@@ -5,6 +5,7 @@
 
 #include "core/Levels.h"
 #include "core/NewGame.h"
+#include "flow/GameFlow.h"
 #include "opponent/PCRecall.h"
 #include "opponent/PCTurn.h"
 #include "opponent/RecallRules.h"
@@ -27,7 +28,7 @@ struct ComputerTurn : TestGame {
     }
     // Puts cards into the recall as the computer would have seen them.
     void Remember(const std::vector<int>& cells) {
-        for (int c : cells) Remember_Piece(state, c);
+        for (int c : cells) Remember_Piece(pc.PCRecall, state, c);
     }
     std::vector<int> ShownCells() const {
         std::vector<int> out;
@@ -51,7 +52,7 @@ TEST_P(ComputerTurnTiming, ShowsAndCoversOnTheClock) {
     const int e = t.state.Equals;
     const int flipMs = static_cast<int>(c.flip * 1000);
     t.Draws(Cells_Of_Different_Faces(t.state, e));
-    PC_Turn(t.game);
+    Play_PC_Turn(t.game);
 
     int shown = 0;
     for (const auto& call : t.surface.calls) {
@@ -84,7 +85,7 @@ TEST(ComputerTurn, IsBusyThroughoutAndPumpsOnlyWhileBusy) {
         ++pumps;
         EXPECT_EQ(t.surface.pointer, 12);
     };
-    PC_Turn(t.game);
+    Play_PC_Turn(t.game);
     EXPECT_EQ(t.surface.calls.front().text, "Set_Pointer(12)");
     // After choosing, before each card, and before the covering.
     EXPECT_EQ(pumps, 1 + 2 + 1);
@@ -98,7 +99,7 @@ TEST(ComputerTurn, RedrawsTakenAndRepeatedCards) {
     // 0 -> no cell, a taken cell, a good one, the same one again, then another good one.
     t.random.afterReseed[t.random.reseeds + 1] = {0.0f, Draw_For(cells[0], 64), Draw_For(cells[1], 64),
                                                   Draw_For(cells[1], 64), Draw_For(cells[2], 64)};
-    PC_Turn(t.game);
+    Play_PC_Turn(t.game);
     const std::vector<int> shown = t.ShownCells();
     EXPECT_EQ(std::set<int>(shown.begin(), shown.end()), (std::set<int>{cells[1], cells[2]}));
 }
@@ -111,7 +112,7 @@ TEST(ComputerTurn, DepthOneAlwaysDrawsAtRandom) {
     t.Remember(pair);
     const std::vector<int> other = Cells_Of_Different_Faces(t.state, 2, /*skipFaces=*/1);
     t.Draws(other);
-    PC_Turn(t.game);
+    Play_PC_Turn(t.game);
     const std::vector<int> shown = t.ShownCells();
     EXPECT_EQ(std::set<int>(shown.begin(), shown.end()), std::set<int>(other.begin(), other.end()));
     EXPECT_EQ(t.state.PCSets, 0);
@@ -125,13 +126,13 @@ TEST(ComputerTurn, PlaysAKnownSetLastEntryFirst) {
     const int b = Cells_Of_Face(t.state, 2)[0];
     const std::vector<int> set = Cells_Of_Face(t.state, 5);
     t.Remember({a, b, set[0], set[1]});
-    const int entry3 = t.state.PCRecall[3].Cell;
-    const int entry4 = t.state.PCRecall[4].Cell;
+    const int entry3 = t.pc.PCRecall[3].Cell;
+    const int entry4 = t.pc.PCRecall[4].Cell;
     const int drawsBefore = t.random.draws;
     // The set earns another turn; script that turn's draws to miss.
     t.random.afterReseed[t.random.reseeds + 1] = {Draw_For(Cells_Of_Face(t.state, 7)[0], 64),
                                                   Draw_For(Cells_Of_Face(t.state, 8)[0], 64)};
-    PC_Turn(t.game);
+    Play_PC_Turn(t.game);
     const std::vector<int> shown = t.ShownCells();
     ASSERT_GE(shown.size(), 2u);
     EXPECT_EQ(shown[0], entry4);
@@ -152,10 +153,10 @@ TEST(ComputerTurn, SetInTheLastEntriesOfAFullTableIsNotPlayed) {
     const int b = Cells_Of_Face(t.state, 2)[0];
     const std::vector<int> set = Cells_Of_Face(t.state, 9);
     t.Remember({a, b, set[0], set[1]});
-    ASSERT_EQ(t.state.PCRecall[4].Face, 9);
+    ASSERT_EQ(t.pc.PCRecall[4].Face, 9);
     const std::vector<int> drawn{Cells_Of_Face(t.state, 3)[0], Cells_Of_Face(t.state, 4)[0]};
     t.Draws(drawn);
-    PC_Turn(t.game);
+    Play_PC_Turn(t.game);
     const std::vector<int> shown = t.ShownCells();
     EXPECT_EQ(std::set<int>(shown.begin(), shown.end()), std::set<int>(drawn.begin(), drawn.end()));
 }
@@ -167,7 +168,7 @@ TEST(ComputerTurn, LuckyDrawIsTakenAndEarnsANestedTurn) {
     t.Draws(set);
     const std::vector<int> miss{Cells_Of_Face(t.state, 7)[0], Cells_Of_Face(t.state, 8)[0]};
     t.random.afterReseed[t.random.reseeds + 2] = {Draw_For(miss[0], 64), Draw_For(miss[1], 64)};
-    PC_Turn(t.game);
+    Play_PC_Turn(t.game);
 
     EXPECT_EQ(t.state.PCSets, 1);
     for (int c : set) EXPECT_EQ(t.state.Board[c].Mark, -1);
@@ -176,7 +177,7 @@ TEST(ComputerTurn, LuckyDrawIsTakenAndEarnsANestedTurn) {
     // The nested turn hands back first; the outer one sets the labels again on its way out.
     EXPECT_EQ(t.surface.Count("Set_Label_Colour(Human,Red)"), 2);
     EXPECT_EQ(t.state.TurnNo, 3);
-    EXPECT_EQ(Recall_Rule_Broken(t.state), "");
+    EXPECT_EQ(Recall_Rule_Broken(t.pc.PCRecall, t.state), "");
 }
 
 // Rule: the computer takes exactly the cards it turned, even when remembering them evicted one of them.
@@ -199,14 +200,14 @@ TEST(ComputerTurn, TakesTheShownSetWhenItsOwnRememberingBrokeIt) {
     const int a = set[0], b = set[1], c = set[2];
     const int x = Cells_Of_Face(g, 7)[0], y = Cells_Of_Face(g, 8)[0], z = Cells_Of_Face(g, 9)[0];
     auto entry = [&](int cell, int stamp) { return Piece{g.Board[cell].Face, static_cast<std::int16_t>(cell), stamp}; };
-    g.PCRecall[1] = entry(a, 3);
-    g.PCRecall[2] = entry(b, 1);
-    g.PCRecall[3] = entry(c, 2);
-    g.PCRecall[4] = entry(x, 3);
-    g.PCRecall[5] = entry(y, 3);
-    g.PCRecall[6] = entry(z, 3);
+    t.pc.PCRecall[1] = entry(a, 3);
+    t.pc.PCRecall[2] = entry(b, 1);
+    t.pc.PCRecall[3] = entry(c, 2);
+    t.pc.PCRecall[4] = entry(x, 3);
+    t.pc.PCRecall[5] = entry(y, 3);
+    t.pc.PCRecall[6] = entry(z, 3);
     g.TurnNo = 4;
-    ASSERT_EQ(Recall_Rule_Broken(g), "");
+    ASSERT_EQ(Recall_Rule_Broken(t.pc.PCRecall, g), "");
 
     // The set earns another turn; its draws miss.
     std::deque<float> miss;
@@ -218,12 +219,12 @@ TEST(ComputerTurn, TakesTheShownSetWhenItsOwnRememberingBrokeIt) {
         if (faceALookWouldTake == -1 && t.surface.Count("Show_Piece(" + std::to_string(Col_Of(g, a)) + "," +
                                                         std::to_string(Row_Of(g, a)) + "," + std::to_string(a) +
                                                         ",3)") == 1) {
-            const int q = Find_Known_Set(g);
-            faceALookWouldTake = q == kNoKnownSet ? 0 : g.PCRecall[q].Face;
+            const int q = Find_Known_Set(t.pc.PCRecall, g);
+            faceALookWouldTake = q == kNoKnownSet ? 0 : t.pc.PCRecall[q].Face;
         }
     };
     t.surface.ClearCalls();
-    PC_Turn(t.game);
+    Play_PC_Turn(t.game);
 
     EXPECT_EQ(faceALookWouldTake, 0) << "the position must break the shown set";
     for (int cell : set) EXPECT_EQ(g.Board[cell].Mark, -1) << "cell " << cell;
@@ -231,7 +232,7 @@ TEST(ComputerTurn, TakesTheShownSetWhenItsOwnRememberingBrokeIt) {
     for (int i = 1; i <= g.CellCount; ++i) taken += g.Board[i].Mark == -1 ? 1 : 0;
     EXPECT_EQ(taken, 3);
     EXPECT_EQ(g.PCSets, 1);
-    EXPECT_EQ(Recall_Rule_Broken(g), "");
+    EXPECT_EQ(Recall_Rule_Broken(t.pc.PCRecall, g), "");
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include "core/Board.h"
 #include "core/GameState.h"
-#include "opponent/PCRecall.h"
+#include "opponent/PCPlayer.h"
 #include "tools/sim/CustomLevel.h"
 #include "tools/sim/GameInvariants.h"
 #include "tools/sim/NullSurface.h"
@@ -21,11 +21,13 @@ struct Watched {
     GameState g;
     NullSurface surface;
     SeededRandom random{5};
-    GameInvariants rules{g, [this](int cell) { return surface.Face_Up(cell); }};
+    PCPlayer pc;
+    GameInvariants rules{g, pc.PCRecall, [this](int cell) { return surface.Face_Up(cell); }};
 
     Watched() {
         Set_Custom_Level(g, 2, 10, 3);
         Init_Piece_Pos(g, surface, random);
+        pc.New_Deal(g);
         g.TurnNo = 1;
         g.PickNo = 1;
     }
@@ -42,7 +44,7 @@ struct Watched {
         const auto cells = Cells_Of(face);
         for (std::size_t i = 0; i < cells.size(); ++i) Show(cells[i], static_cast<int>(i) + 1);
         ++g.HumSets;
-        Forget_Human_Set(g, cells[0]);
+        Forget_Human_Set(pc.PCRecall, g, cells[0]);
         for (int c : cells) g.Board[c].Mark = -1;
     }
     void Cover() {
@@ -53,7 +55,7 @@ struct Watched {
 // Rule: a game played by the rules passes every check, the end included.
 TEST(GameInvariants, QuietOnASoundGame) {
     Watched w;
-    for (int c : w.Cells_Of(3)) Remember_Piece(w.g, c);
+    for (int c : w.Cells_Of(3)) Remember_Piece(w.pc.PCRecall, w.g, c);
     w.rules.At_Sleep();
     for (int face = 1; face <= w.g.TotalSets; ++face) {
         w.Take_Set(face);
@@ -103,16 +105,16 @@ TEST(GameInvariants, NamesEachFault) {
          "more sets counted than the game has"},
         {"recall holds a wrong face",
          [](Watched& w) {
-             Remember_Piece(w.g, 1);
-             w.g.PCRecall[1].Face = static_cast<std::int16_t>(w.g.Board[1].Face % w.g.TotalSets + 1);
+             Remember_Piece(w.pc.PCRecall, w.g, 1);
+             w.pc.PCRecall[1].Face = static_cast<std::int16_t>(w.g.Board[1].Face % w.g.TotalSets + 1);
              w.rules.At_Sleep();
          },
          "recall: entry 1: face differs from the board"},
         {"recall changed behind an unchanged board",
          [](Watched& w) {
-             Remember_Piece(w.g, 1);
+             Remember_Piece(w.pc.PCRecall, w.g, 1);
              w.rules.At_Sleep();
-             w.g.PCRecall[1].Mark = w.g.TurnNo + 1;
+             w.pc.PCRecall[1].Mark = w.g.TurnNo + 1;
              w.rules.At_Sleep();
          },
          "recall: entry 1: stamp from the future"},

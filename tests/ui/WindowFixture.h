@@ -13,8 +13,8 @@
 
 #include "core/GameState.h"
 #include "core/Levels.h"
-#include "core/NewGame.h"
 #include "core/RandomSource.h"
+#include "flow/GameFlow.h"
 #include "ui/Tessel.h"
 
 // Draws below one half only, so the lot of who begins always falls to the user
@@ -47,7 +47,7 @@ protected:
     void Start_Level(int level) {
         Set_Start_Values(State());
         Set_Fixed_Level(State(), level);
-        New_Game(window->Game_Bundle());
+        Play_New_Game(window->Game_Bundle());
     }
 
     // A new game on a Custom board of equals x couples cards.
@@ -61,7 +61,7 @@ protected:
         g.Equals = static_cast<std::uint8_t>(equals);
         g.Couples = static_cast<std::uint8_t>(couples);
         g.RecallSize = static_cast<std::uint16_t>(equals);
-        New_Game(window->Game_Bundle());
+        Play_New_Game(window->Game_Bundle());
     }
 
     template <class T>

@@ -8,8 +8,8 @@
 #include "core/WindowSurface.h"
 #include "opponent/RecallRules.h"
 
-GameInvariants::GameInvariants(const GameState& g, std::function<bool(int)> faceUp)
-    : g_(g), faceUp_(std::move(faceUp)) {}
+GameInvariants::GameInvariants(const GameState& g, const RecallTable& PCRecall, std::function<bool(int)> faceUp)
+    : g_(g), PCRecall_(PCRecall), faceUp_(std::move(faceUp)) {}
 
 namespace {
 static_assert(std::has_unique_object_representations_v<Piece>, "compared byte by byte");
@@ -56,10 +56,10 @@ void GameInvariants::Note_Newly_Taken() {
 }
 
 void GameInvariants::Check_Recall() {
-    if (!boardMoved_ && Same(g_.PCRecall, recall_)) return;
-    const std::string broken = Recall_Rule_Broken(g_);
+    if (!boardMoved_ && Same(PCRecall_, recall_)) return;
+    const std::string broken = Recall_Rule_Broken(PCRecall_, g_);
     if (!broken.empty()) Fail("recall: " + broken);
-    recall_ = g_.PCRecall;
+    recall_ = PCRecall_;
     boardMoved_ = false;
 }
 

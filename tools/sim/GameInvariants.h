@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Piece.h"
+#include "opponent/PCRecall.h"
 
 struct GameState;
 
@@ -13,8 +14,8 @@ struct GameState;
 // the user; remembers the first rule broken. One object watches one game.
 class GameInvariants {
 public:
-    // faceUp(cell): whether the window shows that cell's face at this moment.
-    GameInvariants(const GameState& g, std::function<bool(int cell)> faceUp);
+    // PCRecall: the computer's table; faceUp(cell): whether the window shows that cell's face at this moment.
+    GameInvariants(const GameState& g, const RecallTable& PCRecall, std::function<bool(int cell)> faceUp);
 
     // A pause settles a step: the recall keeps its rules and every set counted
     // has all its cards taken. A pump may fall between the computer marking a
@@ -42,6 +43,7 @@ private:
     void Fail(const std::string& what);
 
     const GameState& g_;
+    const RecallTable& PCRecall_;
     std::function<bool(int)> faceUp_;
     // The tables as the last checks saw them. Most checks find them unchanged,
     // and a comparison of the whole table says so quickly. The recall's rules

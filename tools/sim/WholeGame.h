@@ -3,7 +3,7 @@
 
 #include "core/Game.h"
 #include "core/GameState.h"
-#include "core/HumanTurn.h"
+#include "flow/GameFlow.h"
 #include "tools/sim/GameInvariants.h"
 #include "tools/sim/SimulatedUser.h"
 
@@ -11,7 +11,7 @@ enum class GameEnd { Finished, CutOff, RuleBroken };
 
 // Surface: a surface with the watchers onPump, onSleep and onShow (NullSurface,
 // or the tests' recording fake), whose Quit_Game throws Quit. start() deals the
-// game, normally by New_Game(game), which may run the computer's first turns.
+// game, normally by Play_New_Game(game), which may run the computer's first turns.
 // Then the user presses until the game ends (the end-of-game question must be
 // answered No), a rule breaks, or TurnNo passes lastTurn.
 template <class Quit, class Surface, class Start>
@@ -40,7 +40,7 @@ GameEnd Play_Whole_Game(Game& game, Surface& surface, SimulatedUser& user, GameI
             rules.Before_Pick(surface.Pointer());
             if (!rules.Kept()) return GameEnd::RuleBroken;
             const int cell = user.Choose(g);
-            Human_Pick(game, (cell - 1) % g.Cols + 1, (cell - 1) / g.Cols + 1);
+            Play_Human_Pick(game, (cell - 1) % g.Cols + 1, (cell - 1) / g.Cols + 1);
             rules.After_Pick();
         }
     } catch (const Quit&) {

@@ -5,7 +5,8 @@
 #include "core/Game.h"
 #include "core/GameState.h"
 #include "core/Levels.h"
-#include "core/NewGame.h"
+#include "flow/GameFlow.h"
+#include "opponent/PCPlayer.h"
 #include "tools/sim/CustomLevel.h"
 #include "tools/sim/GameInvariants.h"
 #include "tools/sim/NullBestWins.h"
@@ -39,12 +40,13 @@ SoakOutcome Play_Soak_Game(const SoakGame& soak, int maxTurns) {
     NullSurface surface;
     SeededRandom random(draw());
     NullBestWins bestWins;
-    Game game{state, surface, random, bestWins};
+    PCPlayer pc;
+    Game game{state, surface, random, bestWins, pc};
     const auto user = Make_User(soak.user, draw());
-    GameInvariants rules(state, [&surface](int cell) { return surface.Face_Up(cell); });
+    GameInvariants rules(state, pc.PCRecall, [&surface](int cell) { return surface.Face_Up(cell); });
 
     SoakOutcome out;
-    out.end = Play_Whole_Game<GameQuit>(game, surface, *user, rules, maxTurns, [&game] { New_Game(game); });
+    out.end = Play_Whole_Game<GameQuit>(game, surface, *user, rules, maxTurns, [&game] { Play_New_Game(game); });
     out.turns = state.TurnNo - 1;
     out.humSets = state.HumSets;
     out.pcSets = state.PCSets;

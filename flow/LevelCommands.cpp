@@ -1,4 +1,4 @@
-#include "core/LevelCommands.h"
+#include "flow/LevelCommands.h"
 
 #include <array>
 #include <charconv>
@@ -6,12 +6,12 @@
 #include <string>
 
 #include "core/CommandGate.h"
-#include "core/CustomFieldDialogs.h"
 #include "core/Game.h"
 #include "core/GameState.h"
 #include "core/Levels.h"
-#include "core/NewGame.h"
 #include "core/WindowSurface.h"
+#include "flow/CustomFieldDialogs.h"
+#include "flow/GameFlow.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ void Choose_Custom(Game& game, CustomFieldDialogs& dialogs) {
     g.Cols = shape.cols;
     // At most 10 x 55 = 550, never more than the e x c cells.
     g.RecallSize = static_cast<std::uint16_t>(depth * equals);
-    New_Game(game);
+    Play_New_Game(game);
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ void mnuPlyLevel_Click(Game& game, CustomFieldDialogs& dialogs, int index) {
     if (!May_Command(game.state, game.surface)) return;
     if (In_Range(index, 1, static_cast<int>(kFixedLevels.size()))) {
         Set_Fixed_Level(game.state, index);
-        New_Game(game);
+        Play_New_Game(game);
     } else if (index == kCustomLevel) {
         Choose_Custom(game, dialogs);
     }

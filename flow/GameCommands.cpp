@@ -1,12 +1,12 @@
-#include "core/GameCommands.h"
+#include "flow/GameCommands.h"
 
 #include "core/CommandGate.h"
 #include "core/Game.h"
-#include "core/NewGame.h"
+#include "flow/GameFlow.h"
 
 void mnuNew_Click(Game& game) {
     if (!May_Command(game.state, game.surface)) return;
-    New_Game(game);
+    Play_New_Game(game);
 }
 
 void mnuExit_Click(Game& game) {

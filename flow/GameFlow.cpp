@@ -1,0 +1,55 @@
+#include "flow/GameFlow.h"
+
+#include "core/BestWinsUpdater.h"
+#include "core/Game.h"
+#include "core/GameState.h"
+#include "core/HumanTurn.h"
+#include "core/NewGame.h"
+#include "core/Opponent.h"
+#include "core/WindowSurface.h"
+
+void Play_New_Game(Game& game) {
+    if (New_Game(game) == Player::Computer) Play_PC_Turn(game);
+}
+
+void Play_Human_Pick(Game& game, int col, int row) {
+    WindowSurface& s = game.surface;
+    switch (Human_Pick(game, col, row)) {
+        case TurnEnd::Open:
+            return;
+        case TurnEnd::GameOver:
+            End_Of_Game(game);
+            break;
+        case TurnEnd::NoSet:
+            s.Set_Label_Colour(Player::Computer, LabelColour::Red);
+            s.Set_Label_Colour(Player::Human, LabelColour::Black);
+            Play_PC_Turn(game);
+            break;
+        case TurnEnd::SetTaken:
+            break;
+    }
+    // Presses handled during the computer's turn met a turn still closing; now the user picks again.
+    Open_Human_Turn(game.state);
+}
+
+void Play_PC_Turn(Game& game) {
+    const TurnEnd end = game.opponent.Play_Turn(game);
+    if (end == TurnEnd::GameOver) {
+        End_Of_Game(game);
+        return;  // the labels keep showing the computer's turn
+    }
+    if (end == TurnEnd::SetTaken) Play_PC_Turn(game);  // a set earns another turn, nested in this one
+    game.surface.Set_Label_Colour(Player::Computer, LabelColour::Black);
+    game.surface.Set_Label_Colour(Player::Human, LabelColour::Red);
+}
+
+void End_Of_Game(Game& game) {
+    const GameState& g = game.state;
+    const int pct = g.HumSets * 100 / g.TotalSets;  // remainder dropped
+    game.bestWins.Update_Best_Wins(pct);
+    if (game.surface.Ask_Yes_No("  Do you want to play again?!!", "End of Game")) {
+        Play_New_Game(game);
+    } else {
+        game.surface.Quit_Game();
+    }
+}
