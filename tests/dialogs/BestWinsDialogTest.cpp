@@ -13,12 +13,13 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 
 #include "core/GameState.h"
 #include "core/Levels.h"
 #include "dialogs/BestWins.h"
-#include "dialogs/BestWinsFolder.h"
+#include "dialogs/BestWinsPlace.h"
 #include "dialogs/BestWinsNameValidator.h"
 #include "dialogs/BestWinsService.h"
 #include "dialogs/Geometry.h"
@@ -276,15 +277,15 @@ TEST(BestWinsNameBox, RefusesWhatTheFileCannotHold) {
 // Rule: the file lives beside the program when that folder can be written, else in the user's data folder.
 TEST(BestWinsFolder, ProgramFolderWhenWritableElseTheDataFolder) {
     QTemporaryDir root;
-    const QString program = root.filePath("bin");
-    const QString data = root.filePath("data/Tessel");
-    QDir().mkpath(program);
-    EXPECT_EQ(Best_Wins_Folder(program, data), program);
-    EXPECT_FALSE(QFileInfo::exists(data));
+    const std::filesystem::path program = QFile::encodeName(root.filePath("bin")).toStdString();
+    const std::filesystem::path data = QFile::encodeName(root.filePath("data/Tessel")).toStdString();
+    QDir().mkpath(root.filePath("bin"));
+    EXPECT_EQ(Best_Wins_Place(program, data).file, program / "tessel.dat");
+    EXPECT_FALSE(std::filesystem::exists(data));
 
-    const QString missing = root.filePath("no-such-program-folder");
-    EXPECT_EQ(Best_Wins_Folder(missing, data), data);
-    EXPECT_TRUE(QFileInfo(data).isDir());
+    const std::filesystem::path missing = QFile::encodeName(root.filePath("no-such-program-folder")).toStdString();
+    EXPECT_EQ(Best_Wins_Place(missing, data).file, data / "tessel.dat");
+    EXPECT_TRUE(std::filesystem::is_directory(data));
 }
 
 // Rule: the service reads and writes tessel.dat in the folder it was given, and creates none at startup.
