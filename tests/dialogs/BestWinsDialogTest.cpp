@@ -125,6 +125,31 @@ TEST_F(BestWinsWindowFixture, EnterAtOnceStoresYOUAndEscapeDoesNothing) {
     EXPECT_EQ(state.BestScore[1], 41);
 }
 
+// Rule: a name of any length from a hand-edited file is shown whole and written back whole when the
+// record dialog of another level ends with OK; the typing cap stays at 25.
+TEST_F(BestWinsWindowFixture, LongNameFromTheFileSurvivesTheRecordDialog) {
+    const std::string longName(40000, 'L');  // beyond the 32767 a text box takes by default
+    {
+        QFile f(folder.filePath(QStringLiteral("tessel.dat")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromStdString("\"" + longName + "\"\r\n\"Bob\"\r\n\"Cy\"\r\n40\r\n50\r\n60\r\n"));
+    }
+    service.Load_Best_Wins();
+    ASSERT_EQ(state.BestName[1], longName);
+    While_Shown([&](BestWins& d) {
+        EXPECT_EQ(d.Box(1)->text().size(), 40000);
+        QLineEdit* name = d.Box(2);
+        name->selectAll();
+        Type(name, QString(40, QLatin1Char('x')));
+        EXPECT_EQ(name->text().size(), 25);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    End_Game(2, 77);
+    EXPECT_EQ(state.BestName[1], longName);
+    EXPECT_EQ(File_Bytes(), QByteArray::fromStdString("\"" + longName + "\"\r\n\"" + std::string(25, 'x') +
+                                                      "\"\r\n\"Cy\"\r\n40\r\n77\r\n60\r\n"));
+}
+
 // Rule: a hidden dialog keeps its Tag, boxes, states and position; the close box destroys it, and the
 // next touch meets a new one with an empty Tag, empty boxes, editable names and its Load position.
 TEST_F(BestWinsWindowFixture, HiddenDialogKeepsEverythingAndTheCloseBoxStartsAfresh) {
