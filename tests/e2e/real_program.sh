@@ -34,7 +34,7 @@ start_game() {
   (cd "$folder" && exec ./tessel >>"$work/tessel.log" 2>&1) &
   game_pid=$!
 }
-[ -n "${start_later:-}" ] || start_game
+[ -n "${start_later:-}" ] || start_game "$work"
 
 shot() { import -window root "$work/$1.png"; }
 geometry() {  # geometry <window>: x y width height

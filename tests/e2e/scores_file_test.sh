@@ -44,7 +44,7 @@ clear_scores_and_look_again() {
 }
 
 # names_in <folder>: what the folder holds, one name a line.
-names_in() { (cd "$1" && ls -A | sort | tr '\n' ' '); }
+names_in() { find "$1" -mindepth 1 -maxdepth 1 -printf '%f\n' | sort | tr '\n' ' '; }
 
 # 1. A FIFO where the game once put its temporary file: opening it for writing would wait for a reader forever.
 program="$work/fifo-temp"
