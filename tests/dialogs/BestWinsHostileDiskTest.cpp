@@ -154,6 +154,10 @@ Listing In_New_Data_Folder(const std::string& saved) {
 }
 
 void Old_File(const Scene& s) { Scene::Put(s.Program() / "tessel.dat", kOld, 0644); }
+void Old_File_In_Closed_Folder(const Scene& s) {
+    Old_File(s);
+    s.Close_Program_Folder();
+}
 
 const DiskCase kCases[] = {
     {"PlainFileKeepsItsPermissions", [](const Scene& s) { Scene::Put(s.Program() / "tessel.dat", kOld, 0640); },
@@ -211,6 +215,16 @@ const DiskCase kCases[] = {
      [](const Scene& s) { Scene::Link(s.Program() / "tessel.dat", s.Outside() / "new-scores"); }, Home::Usable,
      kNobody, kZeros, true,
      [](const std::string& saved) { return Listing{{"outside/new-scores", File(0644, saved)}}; }},
+    {"LinkSomeoneElsePlantedIsNotFollowed",
+     [](const Scene& s) {
+         Scene::Put(s.Outside() / "scores", kOld, 0644);
+         Scene::Link(s.Program() / "tessel.dat", s.Outside() / "scores");
+         // Neither ours nor the owner's of the folder it lies in.
+         if (::lchown((s.Program() / "tessel.dat").c_str(), 4242, 4242) != 0) {
+             GTEST_SKIP() << "only root can make a link that belongs to someone else";
+         }
+     },
+     Home::Usable, kNobody, kZeros, false, Nothing},
     {"FifoIsNeitherWaitedOnNorReplaced", [](const Scene& s) { Scene::Fifo(s.Program() / "tessel.dat"); },
      Home::Usable, kNobody, kZeros, false, Nothing},
     {"FolderIsNeitherReadNorReplaced",
@@ -223,12 +237,8 @@ const DiskCase kCases[] = {
      {"Ann", "Bob", "NOBODY"}, kZeros, true, Beside_Program},
 
     // Where the file lives.
-    {"ClosedProgramFolderStartsTheDataFolderFromItsFile",
-     [](const Scene& s) {
-         Old_File(s);
-         s.Close_Program_Folder();
-     },
-     Home::Usable, kOldNames, kOldScores, true, In_New_Data_Folder},
+    {"ClosedProgramFolderStartsTheDataFolderFromItsFile", Old_File_In_Closed_Folder, Home::Usable, kOldNames,
+     kOldScores, true, In_New_Data_Folder},
     {"ClosedProgramFolderUsesTheDataFoldersOwnFile",
      [](const Scene& s) {
          Old_File(s);
@@ -238,24 +248,9 @@ const DiskCase kCases[] = {
      },
      Home::Usable, {"Dee", "Ed", "Flo"}, {40, 50, 60}, true,
      [](const std::string& saved) { return Listing{{"home/.local/share/tessel/tessel.dat", File(0644, saved)}}; }},
-    {"NoHomeWritesNothing",
-     [](const Scene& s) {
-         Old_File(s);
-         s.Close_Program_Folder();
-     },
-     Home::Unset, kOldNames, kOldScores, false, Nothing},
-    {"EmptyHomeWritesNothing",
-     [](const Scene& s) {
-         Old_File(s);
-         s.Close_Program_Folder();
-     },
-     Home::Empty, kOldNames, kOldScores, false, Nothing},
-    {"RootFolderAsHomeWritesNothing",
-     [](const Scene& s) {
-         Old_File(s);
-         s.Close_Program_Folder();
-     },
-     Home::Root, kOldNames, kOldScores, false, Nothing},
+    {"NoHomeWritesNothing", Old_File_In_Closed_Folder, Home::Unset, kOldNames, kOldScores, false, Nothing},
+    {"EmptyHomeWritesNothing", Old_File_In_Closed_Folder, Home::Empty, kOldNames, kOldScores, false, Nothing},
+    {"RootFolderAsHomeWritesNothing", Old_File_In_Closed_Folder, Home::Root, kOldNames, kOldScores, false, Nothing},
 };
 
 // One scratch folder per case, with HOME and XDG_DATA_HOME as the case wants them; everything
@@ -314,7 +309,7 @@ private:
 TEST_P(BestWinsHostileDisk, LeavesOnlyWhatTheCaseAllows) {
     const DiskCase& c = GetParam();
     c.plant(scene_);
-    if (HasFatalFailure()) return;
+    if (HasFatalFailure() || IsSkipped()) return;
     Set_Home(c.home);
     const bool rootDataExisted = fs::exists("/.local/share/tessel");
     const Listing before = Snapshot(scene_.root);
