@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <limits>
 
 #include "dialogs/BestWinsButtons.h"
 #include "dialogs/BestWinsNameValidator.h"
@@ -78,6 +79,9 @@ BestWins::BestWins(QWidget* parent) : HidingDialog(parent, QStringLiteral("Best 
         auto* name = new QLineEdit(frame);
         name->setGeometry(Twips_Rect(1320, row.top, 3135, 255));
         name->setValidator(nameValidator);
+        // A name from the file is shown and written back whole, however long a hand-edited file made
+        // it; QLineEdit would cut it at 32767. Typing stays capped by the validator.
+        name->setMaxLength(std::numeric_limits<int>::max());
         auto* score = new QLineEdit(frame);
         score->setGeometry(Twips_Rect(5040, row.top, 375, 195));
         text_[static_cast<std::size_t>(level)] = name;

@@ -1,21 +1,27 @@
-// tessel.dat on disk, replaced by writing a temporary file beside it and renaming it over the old one.
+// tessel.dat on disk: its head read without ever blocking, and replaced whole through a temporary file of our own.
 #pragma once
 
 #include <filesystem>
 
+#include "dialogs/BestWinsPlace.h"
 #include "dialogs/BestWinsStore.h"
 
 class BestWinsDiskFile final : public BestWinsStore {
 public:
+    // Read and written at this path.
     explicit BestWinsDiskFile(std::filesystem::path file);
+    explicit BestWinsDiskFile(BestWinsPlace place);
 
-    // Nothing unless the path names a regular file that reads to its end.
+    // The first 64 KiB of the file (the six records live there). Nothing when there is no file, and
+    // nothing when it cannot be read, is no regular file or is closed to reading by its permissions:
+    // such a file still holds something we did not see, so every later Write of this object fails.
     std::optional<std::string> Read() override;
-    // The new bytes go to "<file>.tmp" first, so a crash or a full disk never leaves a cut-off file.
+    // Fails, leaving everything as it was, when the file is no regular file or its permissions make
+    // it read-only. A link is replaced at the file it leads to, with that file's permissions.
     bool Write(const std::string& bytes) override;
 
-    const std::filesystem::path& Path() const { return file_; }
+    const std::filesystem::path& Path() const { return place_.file; }
 
 private:
-    std::filesystem::path file_;
+    BestWinsPlace place_;
 };

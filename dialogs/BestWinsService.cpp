@@ -3,12 +3,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 
 #include "dialogs/BestWins.h"
 #include "dialogs/BestWinsDialogHolder.h"
+#include "dialogs/BestWinsDataFolder.h"
 #include "dialogs/BestWinsDiskFile.h"
-#include "dialogs/BestWinsFolder.h"
+#include "dialogs/BestWinsPlace.h"
 #include "dialogs/BestWinsTable.h"
 #include "dialogs/DialogKeeper.h"
 
@@ -32,11 +32,14 @@ BestWinsService::~BestWinsService() = default;
 BestWinsDiskFile& BestWinsService::File() {
     if (!file_) {
         if (folder_.isEmpty()) {
-            folder_ = Best_Wins_Folder(QCoreApplication::applicationDirPath(),
-                                       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+            const std::filesystem::path programDir(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+            const BestWinsPlace place = Best_Wins_Place(programDir, Best_Wins_Data_Folder());
+            folder_ = QFile::decodeName(QByteArray::fromStdString(place.file.parent_path().string()));
+            file_ = std::make_unique<BestWinsDiskFile>(place);
+        } else {
+            const QString path = QDir(folder_).filePath(QStringLiteral("tessel.dat"));
+            file_ = std::make_unique<BestWinsDiskFile>(QFile::encodeName(path).toStdString());
         }
-        const QString path = QDir(folder_).filePath(QStringLiteral("tessel.dat"));
-        file_ = std::make_unique<BestWinsDiskFile>(QFile::encodeName(path).toStdString());
     }
     return *file_;
 }

@@ -15,7 +15,8 @@ struct GameState;
 
 class BestWinsService final : public BestWinsUpdater {
 public:
-    // tessel.dat goes beside the program, or to the user's data folder if that cannot be written.
+    // tessel.dat goes beside the program, or to the user's data folder if that cannot be written
+    // (see Best_Wins_Place).
     BestWinsService(GameState& state, const WindowSurface& surface, QWidget* parent);
     // tessel.dat goes into this folder, whatever it is.
     BestWinsService(GameState& state, const WindowSurface& surface, QWidget* parent, const QString& folder);

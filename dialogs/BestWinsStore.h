@@ -1,4 +1,4 @@
-// Where the table's file is kept, as the table's routines see it: read it whole, replace it whole.
+// Where the table's file is kept, as the table's routines see it: read it, replace it whole.
 #pragma once
 
 #include <optional>
@@ -7,7 +7,7 @@
 class BestWinsStore {
 public:
     virtual ~BestWinsStore() = default;
-    // The file's bytes; nothing when there is no file or it cannot be read.
+    // The file's bytes (on disk, its first 64 KiB); nothing when there is no file or it cannot be read.
     virtual std::optional<std::string> Read() = 0;
     // Replaces the file with these bytes, all or nothing: on false the old file is as it was.
     virtual bool Write(const std::string& bytes) = 0;

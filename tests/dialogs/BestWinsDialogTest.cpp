@@ -13,12 +13,13 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 
 #include "core/GameState.h"
 #include "core/Levels.h"
 #include "dialogs/BestWins.h"
-#include "dialogs/BestWinsFolder.h"
+#include "dialogs/BestWinsPlace.h"
 #include "dialogs/BestWinsNameValidator.h"
 #include "dialogs/BestWinsService.h"
 #include "dialogs/Geometry.h"
@@ -122,6 +123,31 @@ TEST_F(BestWinsWindowFixture, EnterAtOnceStoresYOUAndEscapeDoesNothing) {
     End_Game(1, 41);
     EXPECT_EQ(state.BestName[1], "YOU");
     EXPECT_EQ(state.BestScore[1], 41);
+}
+
+// Rule: a name of any length from a hand-edited file is shown whole and written back whole when the
+// record dialog of another level ends with OK; the typing cap stays at 25.
+TEST_F(BestWinsWindowFixture, LongNameFromTheFileSurvivesTheRecordDialog) {
+    const std::string longName(40000, 'L');  // beyond the 32767 a text box takes by default
+    {
+        QFile f(folder.filePath(QStringLiteral("tessel.dat")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromStdString("\"" + longName + "\"\r\n\"Bob\"\r\n\"Cy\"\r\n40\r\n50\r\n60\r\n"));
+    }
+    service.Load_Best_Wins();
+    ASSERT_EQ(state.BestName[1], longName);
+    While_Shown([&](BestWins& d) {
+        EXPECT_EQ(d.Box(1)->text().size(), 40000);
+        QLineEdit* name = d.Box(2);
+        name->selectAll();
+        Type(name, QString(40, QLatin1Char('x')));
+        EXPECT_EQ(name->text().size(), 25);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    End_Game(2, 77);
+    EXPECT_EQ(state.BestName[1], longName);
+    EXPECT_EQ(File_Bytes(), QByteArray::fromStdString("\"" + longName + "\"\r\n\"" + std::string(25, 'x') +
+                                                      "\"\r\n\"Cy\"\r\n40\r\n77\r\n60\r\n"));
 }
 
 // Rule: a hidden dialog keeps its Tag, boxes, states and position; the close box destroys it, and the
@@ -276,15 +302,15 @@ TEST(BestWinsNameBox, RefusesWhatTheFileCannotHold) {
 // Rule: the file lives beside the program when that folder can be written, else in the user's data folder.
 TEST(BestWinsFolder, ProgramFolderWhenWritableElseTheDataFolder) {
     QTemporaryDir root;
-    const QString program = root.filePath("bin");
-    const QString data = root.filePath("data/Tessel");
-    QDir().mkpath(program);
-    EXPECT_EQ(Best_Wins_Folder(program, data), program);
-    EXPECT_FALSE(QFileInfo::exists(data));
+    const std::filesystem::path program = QFile::encodeName(root.filePath("bin")).toStdString();
+    const std::filesystem::path data = QFile::encodeName(root.filePath("data/Tessel")).toStdString();
+    QDir().mkpath(root.filePath("bin"));
+    EXPECT_EQ(Best_Wins_Place(program, data).file, program / "tessel.dat");
+    EXPECT_FALSE(std::filesystem::exists(data));
 
-    const QString missing = root.filePath("no-such-program-folder");
-    EXPECT_EQ(Best_Wins_Folder(missing, data), data);
-    EXPECT_TRUE(QFileInfo(data).isDir());
+    const std::filesystem::path missing = QFile::encodeName(root.filePath("no-such-program-folder")).toStdString();
+    EXPECT_EQ(Best_Wins_Place(missing, data).file, data / "tessel.dat");
+    EXPECT_TRUE(std::filesystem::is_directory(data));
 }
 
 // Rule: the service reads and writes tessel.dat in the folder it was given, and creates none at startup.

@@ -1,4 +1,4 @@
-// tessel.dat on a real disk: read whole, replaced whole, never left cut off.
+// tessel.dat on a real disk: read, replaced whole, never left cut off.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -68,15 +68,16 @@ TEST_F(BestWinsDiskFixture, MissingOrUnreadableFileGivesTheClearedTable) {
     }
 }
 
-// Rule: a write that cannot finish leaves the old file exactly as it was and reports it.
+// Rule: a write that may not be made leaves the old file exactly as it was, leaves nothing else, and reports it.
 TEST_F(BestWinsDiskFixture, FailedWriteLeavesTheOldFile) {
     const std::string old = "\"Ann\"\r\n\"Bob\"\r\n\"Cy\"\r\n10\r\n20\r\n30\r\n";
     Put_File(path(), old);
-    // Something in the way of the temporary file beside it.
-    fs::create_directory(folder / "tessel.dat.tmp");
+    // The user made the file read-only.
+    fs::permissions(path(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     BestWinsDiskFile file(path());
     EXPECT_FALSE(file.Write("\"NOBODY\"\r\n"));
     EXPECT_EQ(File_Bytes(path()), old);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
 // Rule: a folder that is gone makes the write fail quietly, with nothing thrown and nothing made.

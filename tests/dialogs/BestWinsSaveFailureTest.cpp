@@ -227,7 +227,10 @@ TEST_P(BestWinsSaveFailure, OldFileStaysAndTheTableLivesOnInMemory) {
 
     const auto expect_old_file_intact = [&] {
         EXPECT_EQ(File_Bytes(File()), old);
-        EXPECT_FALSE(fs::exists(File().string() + ".tmp")) << "the temporary file was left behind";
+        for (const auto& entry : fs::directory_iterator(File().parent_path())) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(name == "tessel.dat" || name == "filler") << name << " was left behind";
+        }
         GameState reread;
         Load_Best_Wins(reread, file);
         Expect_Table(reread, names, {10, 20, 30});

@@ -11,39 +11,11 @@ tools=(import convert)
 # shellcheck source-path=SCRIPTDIR source=real_program.sh
 source "$(dirname "$0")/real_program.sh"
 
-shown() {  # shown <title>: the id of the visible window of that title, if there is one
-  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1
-}
-# Chooses a menu item with its access letters (menu letter, item letter) until the window of that title shows.
-# Menu commands do nothing while the computer plays, so the choice is made again until it is taken.
-choose_until_shown() {  # choose_until_shown <menu letter> <item letter> <title>
-  local id
-  for _ in $(seq 40); do
-    xdotool windowfocus --sync "$window" 2>/dev/null || true
-    xdotool key --clearmodifiers Escape "alt+$1" 2>/dev/null || true
-    sleep 0.3
-    xdotool key "$2" 2>/dev/null || true
-    for _ in $(seq 10); do
-      id=$(shown "$3")
-      [ -n "$id" ] && { echo "$id"; return 0; }
-      sleep 0.1
-    done
-    sleep 0.5
-  done
-  return 1
-}
 keys_to() {  # keys_to <window> <key>...: the keys, typed into that window
   local id=$1
   shift
   xdotool windowfocus --sync "$id" 2>/dev/null || true
   xdotool key --delay 30 "$@"
-}
-gone() {  # gone <title>: waits until no window of that title is shown
-  for _ in $(seq 50); do
-    [ -z "$(shown "$1")" ] && return 0
-    sleep 0.1
-  done
-  return 1
 }
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessel$' | head -1) || fail "no window \"Tessel\""

@@ -2,7 +2,10 @@
 # folder of its own, both ended on every way out; sourced by the test scripts.
 # shellcheck shell=bash
 # Expects: binary (the program), keep (a folder for the screenshots, or empty), tools (further commands needed).
-# Sets: work (the folder), game_pid, xvfb_pid, DISPLAY; defines fail, shot and geometry.
+# Sets: work (the folder), game_pid, xvfb_pid, DISPLAY; defines fail, shot, geometry, start_game, the board
+# helpers (pixel, reds, cell_crop, differs, users_turn, click_cell, taken), shown, gone,
+# choose_until_shown and exit_through_menu. The program starts at once in work, unless start_later is set: then
+# the test calls start_game itself, as often as it likes, each time after the last run has ended.
 for tool in Xvfb xdotool "${tools[@]}"; do
   command -v "$tool" >/dev/null || { echo "missing $tool: run tools/setup.sh"; exit 1; }
 done
@@ -25,9 +28,14 @@ source "$(dirname "${BASH_SOURCE[0]}")/start_xvfb.sh"
 start_xvfb "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 unset QT_QPA_PLATFORM  # the unit tests' offscreen platform; these tests need the X server
 
-cp "$binary" "$work/tessel"
-(cd "$work" && exec ./tessel >"$work/tessel.log" 2>&1) &
-game_pid=$!
+# start_game [folder]: a copy of the program started in that folder (work by default); sets game_pid.
+start_game() {
+  local folder=${1:-$work}
+  cp "$binary" "$folder/tessel"
+  (cd "$folder" && exec ./tessel >>"$work/tessel.log" 2>&1) &
+  game_pid=$!
+}
+[ -n "${start_later:-}" ] || start_game "$work"
 
 shot() { import -window root "$work/$1.png"; }
 geometry() {  # geometry <window>: x y width height
@@ -57,6 +65,35 @@ users_turn() {  # "You:" red and "Me:" not: the computer has handed the turn ove
 click_cell() { xdotool mousemove $((cx + 2 + ($1 - 1) * 28 + 14)) $((cy + 2 + ($2 - 1) * 28 + 14)) click 1; }
 taken() {  # taken <shot> <col> <row>: the cell shows the flat grey frames of a taken card
   [ "$(pixel "$1" $((cx + 2 + ($2 - 1) * 28 + 1)) $((cy + 2 + ($3 - 1) * 28 + 14)))" = "#BEBEBE" ]
+}
+shown() {  # shown <title>: the id of the visible window of that title, if there is one
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1
+}
+gone() {  # gone <title>: waits until no window of that title is shown
+  for _ in $(seq 50); do
+    [ -z "$(shown "$1")" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# Chooses a menu item of the main window (window) with its access letters (menu letter, item letter) until the
+# window of that title shows, and prints its id. Menu commands do nothing while the computer plays, so the choice
+# is made again until it is taken.
+choose_until_shown() {  # choose_until_shown <menu letter> <item letter> <title>
+  local id
+  for _ in $(seq 40); do
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    xdotool key --clearmodifiers Escape "alt+$1" 2>/dev/null || true
+    sleep 0.3
+    xdotool key "$2" 2>/dev/null || true
+    for _ in $(seq 10); do
+      id=$(shown "$3")
+      [ -n "$id" ] && { echo "$id"; return 0; }
+      sleep 0.1
+    done
+    sleep 0.5
+  done
+  return 1
 }
 
 # exit_through_menu <window>: Alt+G opens Game, X chooses E&xit. Exit does nothing while the computer plays,
