@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xdotool x11-utils imagemagick
   libx11-dev libxext-dev libxcb1-dev
+  desktop-file-utils appstream
 )
 
 missing=()
