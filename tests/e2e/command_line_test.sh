@@ -29,71 +29,58 @@ run() {
   err=$(cat "$work/err")
 }
 
-# Answers on standard output with status 0; nothing on standard error.
-#        environment               arguments                    what standard output holds (extended regex)
-answers=(
-  "-|--help|^Usage: \./tessel \[options\]"
-  "-|-h|^Usage: \./tessel \[options\]"
-  "-|--version|^tessel ${version//./\\.}\$"
-  "-|-v|^tessel ${version//./\\.}\$"
-  "-|-platform offscreen --version|^tessel ${version//./\\.}\$"
-  "-|-style Fusion -reverse -name game --help|^Usage: "
-  "DISPLAY=:4711|--version|^tessel ${version//./\\.}\$"
+v=${version//./\\.}
+# Each case: environment | arguments | exit status | first line of standard output | first line of standard error.
+# The lines are extended regular expressions; an empty one means that nothing at all is written there.
+# Answers go to standard output with status 0; a mistake goes to standard error with the help after it and
+# status 2; without a display there is one line on standard error and status 1 (an abort would be 134).
+cases=(
+  "-|--help|0|^Usage: \./tessel \[options\]$|"
+  "-|-h|0|^Usage: \./tessel \[options\]$|"
+  "-|--version|0|^tessel $v$|"
+  "-|-v|0|^tessel $v$|"
+  "-|-platform offscreen --version|0|^tessel $v$|"
+  "-|-style Fusion -reverse -name game --help|0|^Usage: |"
+  "DISPLAY=:4711|--version|0|^tessel $v$|"
+  "-|--bogus|2||^tessel: Unknown option 'bogus'\.$"
+  "-|-x|2||^tessel: Unknown option 'x'\.$"
+  "-|--help-all|2||^tessel: Unknown option 'help-all'\.$"
+  "-|stray|2||^tessel: Unexpected argument 'stray'\.$"
+  "-|--version stray|2||^tessel: Unexpected argument 'stray'\.$"
+  "-|-platform|2||^tessel: Missing value after '-platform'\.$"
+  "-|-platform=offscreen|2||^tessel: Unknown option 'platform=offscreen'\.$"
+  "-|--display=:0|2||^tessel: Unknown option 'display=:0'\.$"
+  "-||1||^tessel: cannot open a display: DISPLAY is not set$"
+  "DISPLAY=:4711||1||^tessel: cannot open a display: the X server at :4711 cannot be reached or refused the connection$"
+  "DISPLAY=nonsense||1||^tessel: cannot open a display: \"nonsense\" is not the name of a display$"
+  "-|-display :4711|1||^tessel: cannot open a display: the X server at :4711 cannot be reached or refused the connection$"
 )
-for row in "${answers[@]}"; do
-  IFS='|' read -r environment arguments expected <<<"$row"
+# expect_stream <case> <stream's name> <text written> <its first line, or empty for nothing written>
+expect_stream() {
+  if [ -z "$4" ]; then
+    [ -z "$3" ] || fail "$1: wrote on $2: $3"
+  else
+    grep -Eq -- "$4" <<<"$(head -1 <<<"$3")" || fail "$1: $2 is not $4: $3"
+  fi
+}
+for row in "${cases[@]}"; do
+  IFS='|' read -r environment arguments expected_status expected_out expected_err <<<"$row"
   # shellcheck disable=SC2086
   run "$environment" $arguments
   what="[$environment] tessel $arguments"
-  [ "$status" -eq 0 ] || fail "$what: status $status, not 0 ($err)"
-  grep -Eq -- "$expected" <<<"$out" || fail "$what: standard output does not match $expected: $out"
-  [ -z "$err" ] || fail "$what: wrote on standard error: $err"
+  [ "$status" -eq "$expected_status" ] || fail "$what: status $status, not $expected_status ($err)"
+  expect_stream "$what" "standard output" "$out" "$expected_out"
+  expect_stream "$what" "standard error" "$err" "$expected_err"
+  case $expected_status in
+    1) [ "$(wc -l <<<"$err")" -eq 1 ] || fail "$what: more than one line on standard error: $err" ;;
+    2) grep -q "^Usage: " <<<"$err" || fail "$what: no help after the mistake" ;;
+  esac
 done
 run - --help
 for option in --help --version; do
   grep -q -- "$option" <<<"$out" || fail "the help does not name $option"
 done
 grep -q -- "-platform" <<<"$out" && fail "the help lists Qt's own options"
-
-# Mistakes: status 2, the mistake and the help on standard error, nothing on standard output.
-mistakes=(
-  "--bogus|tessel: Unknown option 'bogus'\."
-  "-x|tessel: Unknown option 'x'\."
-  "--help-all|tessel: Unknown option 'help-all'\."
-  "stray|tessel: Unexpected argument 'stray'\."
-  "--version stray|tessel: Unexpected argument 'stray'\."
-  "-platform|tessel: Missing value after '-platform'\."
-  "-platform=offscreen|tessel: Unknown option 'platform=offscreen'\."
-  "--display=:0|tessel: Unknown option 'display=:0'\."
-)
-for row in "${mistakes[@]}"; do
-  IFS='|' read -r arguments expected <<<"$row"
-  # shellcheck disable=SC2086
-  run - $arguments
-  what="tessel $arguments"
-  [ "$status" -eq 2 ] || fail "$what: status $status, not 2"
-  [ "$(head -1 <<<"$err")" ] && grep -Eq -- "^$expected\$" <<<"$(head -1 <<<"$err")" ||
-    fail "$what: first line of standard error is not $expected: $err"
-  grep -q "^Usage: " <<<"$err" || fail "$what: no help after the mistake"
-  [ -z "$out" ] || fail "$what: wrote on standard output: $out"
-done
-
-# No display: one line on standard error, status 1 (an abort would be 134).
-no_display=(
-  "-||DISPLAY is not set"
-  "DISPLAY=:4711||the X server at :4711 cannot be reached or refused the connection"
-  "DISPLAY=nonsense||\"nonsense\" is not the name of a display"
-  "-|-display :4711|the X server at :4711 cannot be reached or refused the connection"
-)
-for row in "${no_display[@]}"; do
-  IFS='|' read -r environment arguments reason <<<"$row"
-  # shellcheck disable=SC2086
-  run "$environment" $arguments
-  what="[$environment] tessel $arguments"
-  [ "$status" -eq 1 ] || fail "$what: status $status, not 1"
-  [ "$err" = "tessel: cannot open a display: $reason" ] || fail "$what: standard error is not the one line: $err"
-  [ -z "$out" ] || fail "$what: wrote on standard output: $out"
-done
 
 # A platform the user chose needs no X server: the game starts and plays until the timeout ends it (124).
 limit=3
