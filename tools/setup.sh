@@ -12,6 +12,7 @@ packages=(
   xvfb xdotool x11-utils imagemagick
   libx11-dev libxext-dev libxcb1-dev
   desktop-file-utils appstream
+  dpkg-dev file lintian
 )
 
 missing=()
