@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
     // is called; the desktop file name ties the window to the menu entry on Wayland and in KDE.
     QCoreApplication::setApplicationName(QStringLiteral("tessel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSEL_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tessel_game.Tessel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TESSEL_APP_ID));
 
     const CommandLine command(Arguments(argc, argv));
     if (!command.Plays()) {
