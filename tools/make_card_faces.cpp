@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <iterator>
 
 #include "tools/CardFace.h"
 #include "tools/ProgramIcon.h"
@@ -47,14 +48,37 @@ QImage Contact_Sheet() {
     return sheet;
 }
 
+// Every size of the icon side by side, on the slot grey above and on a dark panel below.
+QImage Icon_Sheet() {
+    constexpr int pad = 8;
+    int width = pad;
+    for (int side : kProgramIconSides) width += side + pad;
+    const int largest = kProgramIconSides[std::size(kProgramIconSides) - 1];
+    QImage sheet(width, 2 * (largest + 2 * pad), QImage::Format_RGB32);
+    sheet.fill(vga::Silver);
+    QPainter p(&sheet);
+    p.fillRect(0, largest + 2 * pad, width, largest + 2 * pad, QColor(vga::Navy));
+    int left = pad;
+    for (int side : kProgramIconSides) {
+        const QImage icon = Draw_Program_Icon(side);
+        p.drawImage(left, pad + largest - side, icon);
+        p.drawImage(left, 3 * pad + 2 * largest - side, icon);
+        left += side + pad;
+    }
+    return sheet;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == "--sheet") return Save(Contact_Sheet(), args[2]) ? 0 : 1;
+    if (args.size() == 3 && args[1] == "--icon-sheet") return Save(Icon_Sheet(), args[2]) ? 0 : 1;
     if (args.size() != 2) {
-        std::fprintf(stderr, "usage: make_card_faces ASSETS_DIR | make_card_faces --sheet FILE.png\n");
+        std::fprintf(stderr,
+                     "usage: make_card_faces ASSETS_DIR | make_card_faces --sheet FILE.png"
+                     " | make_card_faces --icon-sheet FILE.png\n");
         return 2;
     }
     const QDir assets(args[1]);
@@ -66,6 +90,6 @@ int main(int argc, char* argv[]) {
     for (int image = 1; image <= kCardFaceCount; ++image) {
         for (int scale : {1, 2}) ok = Save(Draw_Card_Face(image, scale), assets.filePath("faces/" + Face_File(image, scale))) && ok;
     }
-    for (int side : {32, 48}) ok = Save(Draw_Program_Icon(side), assets.filePath(QString("icon/tessel-%1.png").arg(side))) && ok;
+    for (int side : kProgramIconSides) ok = Save(Draw_Program_Icon(side), assets.filePath(QString("icon/tessel-%1.png").arg(side))) && ok;
     return ok ? 0 : 1;
 }

@@ -10,7 +10,9 @@ packages=(
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xdotool x11-utils imagemagick
-  libx11-dev libxext-dev
+  libx11-dev libxext-dev libxcb1-dev
+  desktop-file-utils appstream
+  dpkg-dev file lintian
 )
 
 missing=()

@@ -1,0 +1,97 @@
+#include "app/CommandLine.h"
+
+#include <QCommandLineOption>
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+// The options every Qt program takes and the application object removes before the game sees its
+// arguments: they are accepted here, kept out of the help, and left to Qt. Qt reads them with one dash or two
+// and their value as the next word; only the style options may also join it with "=".
+struct QtOption {
+    const char* name;
+    bool takesValue;
+    bool joinsValue;
+};
+const QtOption kQtOptions[] = {
+    {"platform", true, false},     {"platformpluginpath", true, false}, {"platformtheme", true, false},
+    {"plugin", true, false},       {"qwindowgeometry", true, false},    {"geometry", true, false},
+    {"qwindowtitle", true, false}, {"title", true, false},              {"qwindowicon", true, false},
+    {"icon", true, false},         {"session", true, false},            {"display", true, false},
+    {"name", true, false},         {"style", true, true},               {"stylesheet", true, true},
+    {"reverse", false, false},     {"widgetcount", false, false},       {"sync", false, false},
+};
+
+// "-platform=xcb" is no Qt option: Qt would leave it alone, and the game would start on another platform than
+// the one it was asked for. Returns such an argument without its dashes, or empty.
+QString Joined_Value_Qt_Ignores(const QStringList& arguments) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--")) break;
+        if (!argument.startsWith(QLatin1Char('-'))) continue;
+        const QString word = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        const qsizetype equals = word.indexOf(QLatin1Char('='));
+        if (equals < 0) continue;
+        for (const QtOption& option : kQtOptions) {
+            if (option.takesValue && !option.joinsValue && word.left(equals) == QLatin1String(option.name)) return word;
+        }
+    }
+    return {};
+}
+
+void Print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+}  // namespace
+
+CommandLine::CommandLine(const QStringList& arguments) {
+    // Qt's options are single words after one dash (-platform, -style), not bundles of letters.
+    parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser_.setApplicationDescription(
+        QStringLiteral("Tessel, a card game of concentration for one player against the computer."));
+    // No --help-all: the toolkit's options it would list are those of a program without windows.
+    parser_.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                                         QStringLiteral("Displays help on commandline options.")));
+    parser_.addVersionOption();
+    for (const QtOption& option : kQtOptions) {
+        QCommandLineOption quiet(QLatin1String(option.name), QString(),
+                                 option.takesValue ? QStringLiteral("value") : QString());
+        quiet.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser_.addOption(quiet);
+    }
+
+    if (const QString ignored = Joined_Value_Qt_Ignores(arguments); !ignored.isEmpty()) {
+        mistake_ = QStringLiteral("Unknown option '%1'.").arg(ignored);
+        return;
+    }
+    if (!parser_.parse(arguments)) {
+        mistake_ = parser_.errorText();
+        return;
+    }
+    if (!parser_.positionalArguments().isEmpty()) {
+        mistake_ = QStringLiteral("Unexpected argument '%1'.").arg(parser_.positionalArguments().constFirst());
+        return;
+    }
+    if (parser_.isSet(QStringLiteral("help")) || parser_.isSet(QStringLiteral("version"))) return;
+    platform_ = parser_.value(QStringLiteral("platform"));
+    display_ = parser_.value(QStringLiteral("display"));
+    plays_ = true;
+}
+
+int CommandLine::Answer() const {
+    if (!mistake_.isEmpty()) {
+        Print(stderr, QStringLiteral("%1: %2\n\n%3").arg(QCoreApplication::applicationName(), mistake_, parser_.helpText()));
+        return 2;
+    }
+    if (parser_.isSet(QStringLiteral("help"))) {
+        Print(stdout, parser_.helpText());
+    } else {
+        Print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                                    QCoreApplication::applicationVersion()));
+    }
+    return 0;
+}

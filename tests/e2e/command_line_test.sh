@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# The real program's command line, with no display at all: --help and --version answer and exit, a mistake is
+# answered with the help and status 2, and a start without a display ends with one line and status 1, never
+# an abort; a platform chosen by the user (-platform, QT_QPA_PLATFORM) is left to Qt and the game starts.
+# Usage: command_line_test.sh <tessel binary> <version>
+set -uo pipefail
+
+binary=$1
+version=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# The program runs from a folder of its own, so that a game that starts reads no one's scores file.
+cp "$binary" "$work/tessel"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# run <environment, as NAME=value words or -> <arguments...>: runs the program with nothing else in its
+# environment (no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM unless given), for at most $limit seconds;
+# sets status, out and err.
+limit=10
+run() {
+  local environment=()
+  [ "$1" = - ] || read -r -a environment <<<"$1"
+  shift
+  (cd "$work" && exec env -i PATH="$PATH" HOME="$work" XDG_RUNTIME_DIR="$work" "${environment[@]}" \
+     timeout "$limit" ./tessel "$@" >"$work/out" 2>"$work/err")
+  status=$?
+  out=$(cat "$work/out")
+  err=$(cat "$work/err")
+}
+
+v=${version//./\\.}
+# Each case: environment | arguments | exit status | first line of standard output | first line of standard error.
+# The lines are extended regular expressions; an empty one means that nothing at all is written there.
+# Answers go to standard output with status 0; a mistake goes to standard error with the help after it and
+# status 2; without a display there is one line on standard error and status 1 (an abort would be 134).
+cases=(
+  "-|--help|0|^Usage: \./tessel \[options\]$|"
+  "-|-h|0|^Usage: \./tessel \[options\]$|"
+  "-|--version|0|^tessel $v$|"
+  "-|-v|0|^tessel $v$|"
+  "-|-platform offscreen --version|0|^tessel $v$|"
+  "-|-style Fusion -reverse -name game --help|0|^Usage: |"
+  "DISPLAY=:4711|--version|0|^tessel $v$|"
+  "-|--bogus|2||^tessel: Unknown option 'bogus'\.$"
+  "-|-x|2||^tessel: Unknown option 'x'\.$"
+  "-|--help-all|2||^tessel: Unknown option 'help-all'\.$"
+  "-|stray|2||^tessel: Unexpected argument 'stray'\.$"
+  "-|--version stray|2||^tessel: Unexpected argument 'stray'\.$"
+  "-|-platform|2||^tessel: Missing value after '-platform'\.$"
+  "-|-platform=offscreen|2||^tessel: Unknown option 'platform=offscreen'\.$"
+  "-|--display=:0|2||^tessel: Unknown option 'display=:0'\.$"
+  "-||1||^tessel: cannot open a display: DISPLAY is not set$"
+  "DISPLAY=:4711||1||^tessel: cannot open a display: the X server at :4711 cannot be reached or refused the connection$"
+  "DISPLAY=nonsense||1||^tessel: cannot open a display: \"nonsense\" is not the name of a display$"
+  "-|-display :4711|1||^tessel: cannot open a display: the X server at :4711 cannot be reached or refused the connection$"
+)
+# expect_stream <case> <stream's name> <text written> <its first line, or empty for nothing written>
+expect_stream() {
+  if [ -z "$4" ]; then
+    [ -z "$3" ] || fail "$1: wrote on $2: $3"
+  else
+    grep -Eq -- "$4" <<<"$(head -1 <<<"$3")" || fail "$1: $2 is not $4: $3"
+  fi
+}
+for row in "${cases[@]}"; do
+  IFS='|' read -r environment arguments expected_status expected_out expected_err <<<"$row"
+  # shellcheck disable=SC2086
+  run "$environment" $arguments
+  what="[$environment] tessel $arguments"
+  [ "$status" -eq "$expected_status" ] || fail "$what: status $status, not $expected_status ($err)"
+  expect_stream "$what" "standard output" "$out" "$expected_out"
+  expect_stream "$what" "standard error" "$err" "$expected_err"
+  case $expected_status in
+    1) [ "$(wc -l <<<"$err")" -eq 1 ] || fail "$what: more than one line on standard error: $err" ;;
+    2) grep -q "^Usage: " <<<"$err" || fail "$what: no help after the mistake" ;;
+  esac
+done
+run - --help
+for option in --help --version; do
+  grep -q -- "$option" <<<"$out" || fail "the help does not name $option"
+done
+grep -q -- "-platform" <<<"$out" && fail "the help lists Qt's own options"
+
+# A platform the user chose needs no X server: the game starts and plays until the timeout ends it (124).
+limit=3
+for row in "QT_QPA_PLATFORM=offscreen|" "-|-platform offscreen" "DISPLAY=:4711|--platform offscreen -style=Fusion"; do
+  IFS='|' read -r environment arguments <<<"$row"
+  # shellcheck disable=SC2086
+  run "$environment" $arguments
+  [ "$status" -eq 124 ] || fail "[$environment] tessel $arguments: status $status, not still running ($err)"
+done
+
+[ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }
+echo "all command lines answered"
