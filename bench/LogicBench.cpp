@@ -14,7 +14,6 @@
 #include "opponent/PCPlayer.h"
 #include "opponent/PCRecall.h"
 #include "opponent/RecallRules.h"
-#include "tools/sim/CustomLevel.h"
 #include "tools/sim/NullBestWins.h"
 #include "tools/sim/NullSurface.h"
 #include "tools/sim/SeededRandom.h"

@@ -12,8 +12,9 @@
 #include "bench/FloorRatios.h"
 #include "core/GameState.h"
 #include "core/Levels.h"
-#include "core/NewGame.h"
+#include "flow/GameFlow.h"
 #include "core/RandomSource.h"
+#include "ui/PieceUp.h"
 #include "ui/Tessel.h"
 
 namespace {
@@ -33,27 +34,28 @@ private:
 // program lays it out; its board picture paints each cell by its state.
 class DealtWindow {
 public:
-    DealtWindow(int rows, int cols, int equals, int couples) {
+    // level: 1..3, or the Custom level with equals x couples cards.
+    explicit DealtWindow(int level, int equals = 0, int couples = 0) {
         GameState& g = window_.State();
         Set_Start_Values(g);
-        g.Level = 4;
-        g.Rows = static_cast<std::int16_t>(rows);
-        g.Cols = static_cast<std::int16_t>(cols);
-        g.Equals = static_cast<std::uint8_t>(equals);
-        g.Couples = static_cast<std::uint8_t>(couples);
-        g.RecallSize = static_cast<std::uint16_t>(equals);
-        New_Game(window_.Game_Bundle());
-        board_ = window_.findChild<QWidget*>(QStringLiteral("PieceUp"));
+        if (level == kCustomLevel) {
+            Set_Custom_Level(g, equals, couples, 1);
+        } else {
+            Set_Fixed_Level(g, level);
+        }
+        Play_New_Game(window_.Game_Bundle());
+        board_ = window_.findChild<PieceUp*>(QStringLiteral("PieceUp"));
     }
 
     // Null when the window has no board picture by that name.
-    QWidget* Board() const { return board_; }
+    PieceUp* Board() const { return board_; }
     const GameState& State() { return window_.State(); }
+    bool Paints_Cell_States() const { return board_ && board_->BoardDrawn == -1; }
 
 private:
     UserBeginsRandom random_;
     Tessel window_{&random_};
-    QWidget* board_ = nullptr;
+    PieceUp* board_ = nullptr;
 };
 
 // The image a window's backing store holds on a 24-bit display.
@@ -67,7 +69,7 @@ QImage Target_For(const QWidget& board) {
 // background included, as a full repaint on screen runs it.
 void Full_Repaint(benchmark::State& state, DealtWindow* window) {
     QWidget* board = window->Board();
-    if (!board || window->State().BoardDrawn != -1) {
+    if (!board || !window->Paints_Cell_States()) {
         state.SkipWithError("no dealt board picture painting cell states");
         return;
     }
@@ -109,9 +111,8 @@ int main(int argc, char** argv) {
     QApplication::setStyle(QStringLiteral("Fusion"));
 
     // 10 equals x 55 couples: 22 rows of 25, 550 cards, 3 850 boxes.
-    DealtWindow largest(22, 25, kMaxEquals, kMaxCouples);
-    const LevelRow& expert = kFixedLevels[2];
-    DealtWindow expertWindow(expert.rows, expert.cols, expert.equals, expert.couples);
+    DealtWindow largest(kCustomLevel, kMaxEquals, kMaxCouples);
+    DealtWindow expertWindow(3);
     std::printf("Board pictures: largest %dx%d cells, Expert %dx%d cells\n", largest.State().Cols,
                 largest.State().Rows, expertWindow.State().Cols, expertWindow.State().Rows);
 

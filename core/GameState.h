@@ -1,5 +1,5 @@
 // The game's variables: its settings, the deal and the running turn, owned by the main window for the whole run.
-// The computer's recall is its own (PCPlayer).
+// The computer's recall is its own (PCPlayer); the board view and the window keep their own sizes and flags.
 #pragma once
 
 #include <array>
@@ -20,8 +20,6 @@ struct GameState {
     // think depth x Equals; up to 10 x 55 = 550 at Custom, so wider than a byte.
     std::uint16_t RecallSize = 0;
     std::uint8_t Level = 0;  // 1 Beginner, 2 Intermediate, 3 Expert, 4 Custom
-    std::int16_t CellHeight = 0;  // board-view units, rewritten by every paint
-    std::int16_t CellWidth = 0;
     std::int16_t DealSets = 0;
     std::int16_t CellCount = 0;
     std::int16_t DealFaces = 0;
@@ -30,7 +28,6 @@ struct GameState {
     std::uint8_t PickNo = 0;  // user's next pick 1..Equals; Equals+1 while the turn closes
     std::int16_t PCSets = 0;
     std::int16_t HumSets = 0;
-    std::int16_t BoardDrawn = 0;  // flag: 0 paint the plain grid, -1 paint cell states
     std::uint8_t Couples = 0;
     std::uint8_t Equals = 0;
     std::int16_t TotalSets = 0;
@@ -38,6 +35,4 @@ struct GameState {
     // Tables indexed from 1; entry 0 is never written.
     std::vector<Piece> Picks;     // 0..Equals
     std::vector<Piece> Board;     // 0..CellCount
-
-    std::int16_t FreezeSize = 0;  // flag: nonzero makes the window's resize handler idle
 };

@@ -22,7 +22,7 @@ bool Face_Up_This_Turn(const GameState& g, int cell) {
 TurnEnd Human_Pick(Game& game, int col, int row) {
     GameState& g = game.state;
     WindowSurface& s = game.surface;
-    const int cell = (row - 1) * g.Cols + col;
+    const int cell = Cell_Of(g, col, row);
     if (g.Board[cell].Mark == -1) return TurnEnd::Open;
     if (g.PickNo > g.Equals) return TurnEnd::Open;  // the previous turn is still being closed
     if (Face_Up_This_Turn(g, cell)) return TurnEnd::Open;
@@ -38,10 +38,7 @@ TurnEnd Human_Pick(Game& game, int col, int row) {
     if (set) {
         ++g.HumSets;
         game.opponent.Human_Set_Taken(g, g.Picks[1].Cell);
-        const auto face = g.Picks[g.Equals].Face;
-        for (int i = 1; i <= g.CellCount; ++i) {
-            if (g.Board[i].Face == face) Take_Piece(g, i);
-        }
+        Take_Every_Card_Of(g, g.Picks[g.Equals].Face, [] {});
     }
     Clear_Picks(g);
     s.Set_Counter(Player::Human, g.HumSets);

@@ -1,5 +1,6 @@
 #include "core/Levels.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/GameState.h"
@@ -28,6 +29,17 @@ int Raise_Couples(int couples) {
         default:
             return couples;
     }
+}
+
+void Set_Custom_Level(GameState& g, int equals, int couples, int depth) {
+    g.Level = kCustomLevel;
+    g.Equals = static_cast<std::uint8_t>(equals);
+    g.Couples = static_cast<std::uint8_t>(Raise_Couples(couples));
+    const BoardShape shape = Custom_Board_Shape(equals, g.Couples);
+    g.Rows = shape.rows;
+    g.Cols = shape.cols;
+    // At most 10 x 55 = 550, never more than the e x c cells.
+    g.RecallSize = static_cast<std::uint16_t>(std::min(depth, static_cast<int>(g.Couples)) * equals);
 }
 
 BoardShape Custom_Board_Shape(int equals, int couples) {

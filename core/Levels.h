@@ -21,6 +21,9 @@ inline constexpr std::array<LevelRow, 3> kFixedLevels{{
     {16, 25, 8, 50, 6},
 }};
 
+// Level 4: a board of the user's own numbers.
+inline constexpr int kCustomLevel = 4;
+
 inline constexpr int kMinEquals = 2;
 inline constexpr int kMaxEquals = 10;
 inline constexpr int kMinCouples = 10;
@@ -42,3 +45,7 @@ struct BoardShape {
 
 // Custom rule 2: the squarest board of equals x couples cells, rows <= cols.
 BoardShape Custom_Board_Shape(int equals, int couples);
+
+// The Custom level with the numbers chosen in its two dialogs: equals 2..10, couples 10..55 (raised by rule 1),
+// a think depth of at least 1, held to the raised couples.
+void Set_Custom_Level(GameState& g, int equals, int couples, int depth);

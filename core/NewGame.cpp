@@ -1,7 +1,6 @@
 #include "core/NewGame.h"
 
 #include "core/Board.h"
-#include "core/Flags.h"
 #include "core/Game.h"
 #include "core/GameState.h"
 #include "core/Opponent.h"
@@ -12,14 +11,14 @@ void Set_Field_Size(Game& game) {
     GameState& g = game.state;
     WindowSurface& s = game.surface;
     s.Set_Pointer(PointerShape::Hourglass);
-    g.BoardDrawn = kFlagFalse;
+    s.Set_Board_Drawn(false);
     g.PCSets = 0;
     g.HumSets = 0;
     g.TurnNo = 1;
     // Frozen around the size change so that it does not run the resize layout.
-    g.FreezeSize = kFlagTrue;
+    s.Set_Freeze_Size(true);
     s.Place_Field(g.Rows, g.Cols);
-    g.FreezeSize = kFlagFalse;
+    s.Set_Freeze_Size(false);
     s.Set_Counter(Player::Human, 0);
     s.Set_Bar_Range(Player::Human, g.Couples);
     s.Set_Counter(Player::Computer, 0);
@@ -30,14 +29,14 @@ void Set_Field_Size(Game& game) {
 Player New_Game(Game& game) {
     GameState& g = game.state;
     WindowSurface& s = game.surface;
-    g.FreezeSize = kFlagFalse;
+    s.Set_Freeze_Size(false);
     Set_Field_Size(game);
     Init_Piece_Pos(g, s, game.random);
     game.opponent.New_Deal(g);
     s.Resize();
-    g.FreezeSize = kFlagTrue;
+    s.Set_Freeze_Size(true);
     s.Refresh_Board();  // still the plain grid: BoardDrawn is 0
-    g.BoardDrawn = kFlagTrue;
+    s.Set_Board_Drawn(true);
     g.PickNo = 1;
 
     game.random.Reseed();

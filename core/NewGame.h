@@ -12,6 +12,7 @@ struct Game;
 Player New_Game(Game& game);
 
 // Sizes the window for Rows x Cols and resets the game counters: on return
-// HumSets = PCSets = 0, TurnNo = 1, BoardDrawn = 0, FreezeSize = 0, both
-// counters and bars at 0 of Couples, and the pointer back to default.
+// HumSets = PCSets = 0, TurnNo = 1, the board set to paint the plain grid, the
+// resize handler free again, both counters and bars at 0 of Couples, and the
+// pointer back to default.
 void Set_Field_Size(Game& game);

@@ -35,11 +35,15 @@ public:
     virtual void Hide_All_Slots() = 0;
     // Paints the whole board at once; the paint has run when this returns.
     virtual void Refresh_Board() = 0;
+    // BoardDrawn: whether the board paints the cells' states (true) or the plain grid of a fresh deal (false).
+    virtual void Set_Board_Drawn(bool drawn) = 0;
 
     // Places and sizes the window and its status row for a board of rows x cols.
     virtual void Place_Field(int rows, int cols) = 0;
     // The window's resize handler, run directly: fits the board picture and shows the window.
     virtual void Resize() = 0;
+    // FreezeSize: while set, the window's resize handler does nothing.
+    virtual void Set_Freeze_Size(bool frozen) = 0;
 
     // The pointer is the program's only lock: nonzero means busy.
     virtual int Pointer() const = 0;

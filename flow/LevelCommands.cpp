@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kCustomLevel = 4;
-
 // Seconds of the flip-time items 1..5, at index item - 1.
 constexpr std::array<float, 5> kFlipTimes{0.5f, 0.75f, 1.0f, 2.0f, 3.0f};
 
@@ -58,13 +56,7 @@ void Choose_Custom(Game& game, CustomFieldDialogs& dialogs) {
     // cell count sizes the recall table: such a choice is not played.
     if (!In_Range(depth, 1, couples)) return;
 
-    g.Equals = static_cast<std::uint8_t>(equals);
-    g.Couples = static_cast<std::uint8_t>(couples);
-    const BoardShape shape = Custom_Board_Shape(equals, couples);
-    g.Rows = shape.rows;
-    g.Cols = shape.cols;
-    // At most 10 x 55 = 550, never more than the e x c cells.
-    g.RecallSize = static_cast<std::uint16_t>(depth * equals);
+    Set_Custom_Level(g, equals, couples, depth);
     Play_New_Game(game);
 }
 

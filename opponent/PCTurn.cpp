@@ -58,8 +58,8 @@ void Show_Cards(Game& game, RecallTable& PCRecall) {
     WindowSurface& s = game.surface;
     for (int j = 1; j <= g.Equals; ++j) {
         const int cell = g.Picks[j].Cell;
-        const int row = (cell - 1) / g.Cols + 1;
-        const int col = (cell - 1) % g.Cols + 1;
+        const int row = Row_Of(g, cell);
+        const int col = Col_Of(g, cell);
         s.Pump_Events();
         Remember_Piece(PCRecall, g, cell);
         s.Sleep(kComputerCardPauseMs);
@@ -75,10 +75,7 @@ void Take_Shown_Set(Game& game, RecallTable& PCRecall) {
     WindowSurface& s = game.surface;
     const auto face = g.Board[g.Picks[1].Cell].Face;
     ++g.PCSets;
-    for (int i = 1; i <= g.CellCount; ++i) {
-        if (g.Board[i].Face == face) Take_Piece(g, i);
-        s.Pump_Events();
-    }
+    Take_Every_Card_Of(g, face, [&s] { s.Pump_Events(); });
     // The last card shown was remembered last, so an entry of this face is held; the look stays inside the
     // table all the same.
     int k = 1;

@@ -92,7 +92,7 @@ constexpr std::array<GridFamily, 4> kGridFamilies{{{25, 235}, {390, 135}, {20, 2
 
 }  // namespace
 
-PieceUp::PieceUp(GameState& state, const WindowSurface& surface, QWidget* parent)
+PieceUp::PieceUp(const GameState& state, const WindowSurface& surface, QWidget* parent)
     : QFrame(parent), state_(state), surface_(surface) {
     // A sunken border two pixels wide; the board's coordinates start inside it.
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
@@ -105,16 +105,16 @@ void PieceUp::paintEvent(QPaintEvent* event) {
     // The hit test divides by these, so they follow every paint whatever is drawn.
     const QRect inner = contentsRect();
     if (state_.Rows > 0 && state_.Cols > 0) {
-        state_.CellHeight = static_cast<std::int16_t>(
+        CellHeight = static_cast<std::int16_t>(
             Round_Half_Even(static_cast<float>(inner.height() * kTwipsPerPixel) / state_.Rows));
-        state_.CellWidth = static_cast<std::int16_t>(
+        CellWidth = static_cast<std::int16_t>(
             Round_Half_Even(static_cast<float>(inner.width() * kTwipsPerPixel) / state_.Cols));
     }
 
     QPainter painter(this);
     painter.setClipRect(inner);
     painter.translate(inner.topLeft());
-    if (state_.BoardDrawn == kFlagTrue) {
+    if (BoardDrawn == kFlagTrue) {
         Paint_Cells(painter);
     } else {
         Paint_Grid(painter);
@@ -182,14 +182,14 @@ void PieceUp::Paint_Grid(QPainter& painter) const {
 void PieceUp::mousePressEvent(QMouseEvent* event) {
     event->accept();
     if (!May_Command(state_, surface_)) return;
-    if (state_.CellWidth == 0 || state_.CellHeight == 0) return;  // not painted yet
+    if (CellWidth == 0 || CellHeight == 0) return;  // not painted yet
 
     // Twips of the inner area, in single precision as the game computes.
     const QPointF inner = event->position() - QPointF(contentsRect().topLeft());
     const float x = static_cast<float>(inner.x()) * kTwipsPerPixel;
     const float y = static_cast<float>(inner.y()) * kTwipsPerPixel;
-    const float across = x / state_.CellWidth;
-    const float down = y / state_.CellHeight;
+    const float across = x / CellWidth;
+    const float down = y / CellHeight;
 
     const int col = static_cast<std::int16_t>(std::floor(across) + 1);
     const int row = static_cast<std::int16_t>(std::floor(down) + 1);

@@ -3,6 +3,7 @@
 
 #include <QFrame>
 #include <QImage>
+#include <cstdint>
 #include <functional>
 
 class QPainter;
@@ -16,12 +17,17 @@ class PieceUp final : public QFrame {
 public:
     using PickHandler = std::function<void(int col, int row)>;
 
-    // Reads the board and writes CellWidth and CellHeight of state; presses
-    // pass the same gate as every menu command.
-    PieceUp(GameState& state, const WindowSurface& surface, QWidget* parent);
+    // Reads the board; presses pass the same gate as every menu command.
+    PieceUp(const GameState& state, const WindowSurface& surface, QWidget* parent);
 
     // Called with the column and row (1-based) of a press that counts.
     void Set_Pick_Handler(PickHandler handler) { onPick_ = std::move(handler); }
+
+    // Flag: 0 paints the plain grid of a fresh deal, -1 the cells' states. Set by the game.
+    std::int16_t BoardDrawn = 0;
+    // One cell in twips, rewritten by every paint; the hit test divides by them.
+    std::int16_t CellHeight = 0;
+    std::int16_t CellWidth = 0;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -43,7 +49,7 @@ private:
     // Null where a prepared look would not land on the very pixels of its boxes.
     const CellLooks* Looks_For(const QPainter& painter);
 
-    GameState& state_;
+    const GameState& state_;
     const WindowSurface& surface_;
     PickHandler onPick_;
     CellLooks looks_;

@@ -18,6 +18,7 @@
 #include "assets/Assets.h"
 #include "core/ClockRandom.h"
 #include "core/FaceImages.h"
+#include "core/Flags.h"
 #include "core/Levels.h"
 #include "dialogs/BestWinsService.h"
 #include "dialogs/CustomFieldDialogsQt.h"
@@ -248,6 +249,8 @@ void Tessel::Hide_All_Slots() {
 
 void Tessel::Refresh_Board() { pieceUp_->repaint(); }
 
+void Tessel::Set_Board_Drawn(bool drawn) { pieceUp_->BoardDrawn = drawn ? kFlagTrue : kFlagFalse; }
+
 void Tessel::Place_Field(int rows, int cols) {
     const FieldLayout f = Field_Layout(rows, cols);
     client_->setFixedSize(f.client);
@@ -265,7 +268,7 @@ void Tessel::Place_Field(int rows, int cols) {
 }
 
 void Tessel::Resize() {
-    if (state_.FreezeSize != 0 || isMinimized() || laying_out_) return;
+    if (freezeSize_ || isMinimized() || laying_out_) return;
     // Raising a size below the minimum stops here; the resize that follows runs
     // this handler again, at once for a visible window, at the show otherwise,
     // so a hidden window runs it now itself.

@@ -64,8 +64,10 @@ public:
     void Hide_Piece(int slot) override;
     void Hide_All_Slots() override;
     void Refresh_Board() override;
+    void Set_Board_Drawn(bool drawn) override;
     void Place_Field(int rows, int cols) override;
     void Resize() override;
+    void Set_Freeze_Size(bool frozen) override { freezeSize_ = frozen; }
     int Pointer() const override { return pointer_; }
     void Set_Pointer(int shape) override;
     void Pump_Events() override;
@@ -118,6 +120,8 @@ private:
     // The user's input that arrives during a wait, for the next pump or the return to the event loop.
     HeldInput heldInput_;
     int pointer_ = PointerShape::Default;
+    // FreezeSize: set by the game around its own layout, so that the resize handler stays idle.
+    bool freezeSize_ = false;
     bool laying_out_ = false;
     Asker asker_;
     // The turn's timeline: when the last pause ends, on a clock running since start.

@@ -187,7 +187,7 @@ class FixedLevel : public RunningGame, public ::testing::WithParamInterface<Fixe
 // Rule: Beginner, Intermediate and Expert set their row of the level table and deal a new game at once.
 TEST_P(FixedLevel, SetsItsRowAndDeals) {
     const FixedLevelCase c = GetParam();
-    t.state.Level = 4;  // coming from a Custom game
+    t.state.Level = kCustomLevel;  // coming from a Custom game
 
     mnuPlyLevel_Click(t.game, dialogs, c.index);
 

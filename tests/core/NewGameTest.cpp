@@ -8,28 +8,24 @@
 
 namespace {
 
-// Notes what the game state says at the moments the window is resized and the board refreshed.
+// Notes what the game has set the flags to at the moments the window is resized and the board refreshed.
 class WatchingSurface : public FakeSurface {
 public:
-    explicit WatchingSurface(const GameState& g) : g_(g) {}
     void Resize() override {
-        freezeAtResize = g_.FreezeSize;
+        freezeAtResize = FreezeSize;
         FakeSurface::Resize();
     }
     void Refresh_Board() override {
-        boardDrawnAtRefresh = g_.BoardDrawn;
+        boardDrawnAtRefresh = BoardDrawn;
         FakeSurface::Refresh_Board();
     }
     int freezeAtResize = 99, boardDrawnAtRefresh = 99;
-
-private:
-    const GameState& g_;
 };
 
 struct NewGameFixture : ::testing::Test {
     NewGameFixture() { Set_Start_Values(state); }
     GameState state;
-    WatchingSurface surface{state};
+    WatchingSurface surface;
     ScriptedRandom random;
     RecordingBestWins bestWins;
     PCPlayer pc;
@@ -43,7 +39,7 @@ TEST_F(NewGameFixture, UserBeginsWithAFreshState) {
     state.PCSets = 3;
     state.TurnNo = 40;
     state.PickNo = 2;
-    state.BoardDrawn = -1;
+    surface.BoardDrawn = -1;
     // The deal draws from the seeded generator; the lot, the first draw after
     // the second reseed, is exactly 0.5: the user begins.
     random.afterReseed[2] = {0.5f};
@@ -57,8 +53,8 @@ TEST_F(NewGameFixture, UserBeginsWithAFreshState) {
     EXPECT_EQ(state.PCSets, 0);
     EXPECT_EQ(state.TurnNo, 1);
     EXPECT_EQ(state.PickNo, 1);
-    EXPECT_EQ(state.BoardDrawn, -1);
-    EXPECT_EQ(state.FreezeSize, -1);
+    EXPECT_EQ(surface.BoardDrawn, -1);
+    EXPECT_EQ(surface.FreezeSize, -1);
     for (std::size_t i = 1; i < state.Picks.size(); ++i) EXPECT_EQ(state.Picks[i], Piece{});
     for (std::size_t i = 0; i < pc.PCRecall.size(); ++i) EXPECT_EQ(pc.PCRecall[i], Piece{});
     for (int i = 1; i <= state.CellCount; ++i) EXPECT_EQ(state.Board[i].Mark, 0);

@@ -7,7 +7,6 @@
 #include "core/NewGame.h"
 #include "flow/GameFlow.h"
 #include "tests/fakes/TestGame.h"
-#include "tools/sim/CustomLevel.h"
 #include "tools/sim/GameInvariants.h"
 #include "tools/sim/UserKind.h"
 #include "tools/sim/WholeGame.h"

@@ -28,8 +28,10 @@ public:
     void Hide_Piece(int slot) override;
     void Hide_All_Slots() override;
     void Refresh_Board() override;
+    void Set_Board_Drawn(bool drawn) override { BoardDrawn = drawn ? -1 : 0; }
     void Place_Field(int rows, int cols) override;
     void Resize() override;
+    void Set_Freeze_Size(bool frozen) override { FreezeSize = frozen ? -1 : 0; }
     int Pointer() const override { return pointer; }
     void Set_Pointer(int shape) override;
     void Pump_Events() override;
@@ -39,6 +41,8 @@ public:
 
     // What the window would show now.
     int pointer = 0;
+    // The board view's and the window's flags as the game set them last: -1 set, 0 clear.
+    int BoardDrawn = 0, FreezeSize = 0;
     long long nowMs = 0;
     int humCounter = -1, pcCounter = -1;
     int humBar = -1, pcBar = -1, humBarMax = -1, pcBarMax = -1;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Board.h"
 #include "core/GameState.h"
 
 // A draw value that Draw_Cell turns into exactly this cell.
@@ -33,9 +34,6 @@ inline std::vector<int> Cells_Of_Different_Faces(const GameState& g, int count, 
     }
     return out;
 }
-
-inline int Col_Of(const GameState& g, int cell) { return (cell - 1) % g.Cols + 1; }
-inline int Row_Of(const GameState& g, int cell) { return (cell - 1) / g.Cols + 1; }
 
 // A level and a flip time, for the tables of turn timings.
 struct TimingCase {

@@ -189,7 +189,7 @@ TEST(ComputerTurn, TakesTheShownSetWhenItsOwnRememberingBrokeIt) {
     // A fresh look into the recall after the showing would find no complete set.
     TestGame t;
     GameState& g = t.state;
-    g.Level = 4;
+    g.Level = kCustomLevel;
     g.Equals = 3;
     g.Couples = 12;
     g.Rows = 6;

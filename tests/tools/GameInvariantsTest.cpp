@@ -8,7 +8,7 @@
 #include "core/Board.h"
 #include "core/GameState.h"
 #include "opponent/PCPlayer.h"
-#include "tools/sim/CustomLevel.h"
+#include "core/Levels.h"
 #include "tools/sim/GameInvariants.h"
 #include "tools/sim/NullSurface.h"
 #include "tools/sim/SeededRandom.h"

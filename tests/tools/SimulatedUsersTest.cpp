@@ -8,7 +8,7 @@
 #include "core/Board.h"
 #include "core/GameState.h"
 #include "core/Picks.h"
-#include "tools/sim/CustomLevel.h"
+#include "core/Levels.h"
 #include "tools/sim/NullSurface.h"
 #include "tools/sim/SeededRandom.h"
 #include "tools/sim/UserKind.h"

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Board.h"
 #include "core/GameState.h"
 #include "tests/ui/WindowFixture.h"
 #include "ui/HeldInput.h"
@@ -186,8 +187,7 @@ TEST_F(LivePauseTest, ClickDuringTheCoveringAfterASetIsTheNextTurnsFirstPick) {
     }
     ASSERT_TRUE(a && b && other);
     auto centre = [&](int cell) {
-        const int col = (cell - 1) % g.Cols, row = (cell - 1) / g.Cols;
-        return Board_Point(col * 28 + 14, row * 28 + 14);
+        return Board_Point((Col_Of(g, cell) - 1) * 28 + 14, (Row_Of(g, cell) - 1) * 28 + 14);
     };
     QWindow* handle = window->windowHandle();
     QTest::mouseClick(handle, Qt::LeftButton, {}, centre(a));

@@ -23,7 +23,7 @@ protected:
         g.Cols = static_cast<std::int16_t>(cols);
         g.Equals = 2;
         g.PickNo = 1;
-        g.BoardDrawn = -1;
+        board.BoardDrawn = -1;
         g.Board.assign(static_cast<std::size_t>(rows * cols + 1), Piece{});
         board.resize(Field_Layout(rows, cols).pieceUp.size());
         board.grab();
@@ -83,11 +83,11 @@ TEST_F(HitTest, OnlyTheMiddleBandOfACellPicksIt) {
 TEST_F(HitTest, PaintWritesTheCellSize) {
     for (int drawn : {0, -1}) {
         Lay_Out(7, 49);
-        g.BoardDrawn = static_cast<std::int16_t>(drawn);
-        g.CellWidth = g.CellHeight = 0;
+        board.BoardDrawn = static_cast<std::int16_t>(drawn);
+        board.CellWidth = board.CellHeight = 0;
         board.grab();
-        EXPECT_EQ(g.CellWidth, 420);
-        EXPECT_EQ(g.CellHeight, 420);
+        EXPECT_EQ(board.CellWidth, 420);
+        EXPECT_EQ(board.CellHeight, 420);
     }
 }
 

@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Board.h"
 #include "dialogs/Geometry.h"
 #include "tests/ui/WindowFixture.h"
+#include "ui/PieceUp.h"
 
 namespace {
 
@@ -78,8 +80,8 @@ struct LooksCase {
 };
 
 bool Is_Taken(Taken taken, const GameState& g, int cell) {
-    const int col = (cell - 1) % g.Cols;
-    const int row = (cell - 1) / g.Cols;
+    const int col = Col_Of(g, cell) - 1;
+    const int row = Row_Of(g, cell) - 1;
     switch (taken) {
         case Taken::None: return false;
         case Taken::EveryThird: return cell % 3 == 0;
@@ -94,13 +96,13 @@ class PreparedLooksTest : public WindowTest, public ::testing::WithParamInterfac
 // Every pixel of the board picture equals that of the box-by-box painting, whatever mix of looks it shows.
 TEST_P(PreparedLooksTest, BoardPictureEqualsEveryBoxDrawn) {
     const LooksCase& c = GetParam();
-    if (c.level == 4) {
+    if (c.level == kCustomLevel) {
         Start_Custom(c.equals, c.couples);
     } else {
         Start_Level(c.level);
     }
     GameState& g = State();
-    ASSERT_EQ(g.BoardDrawn, -1) << "the deal should leave the board painting cell states";
+    ASSERT_EQ(Child<PieceUp>("PieceUp")->BoardDrawn, -1) << "the deal should leave the board painting cell states";
     for (int cell = 1; cell <= g.CellCount; ++cell) {
         g.Board[static_cast<std::size_t>(cell)].Mark = Is_Taken(c.taken, g, cell) ? -1 : 0;
     }

@@ -53,14 +53,7 @@ protected:
     // A new game on a Custom board of equals x couples cards.
     void Start_Custom(int equals, int couples) {
         Set_Start_Values(State());
-        const BoardShape shape = Custom_Board_Shape(equals, couples);
-        GameState& g = State();
-        g.Level = 4;
-        g.Rows = shape.rows;
-        g.Cols = shape.cols;
-        g.Equals = static_cast<std::uint8_t>(equals);
-        g.Couples = static_cast<std::uint8_t>(couples);
-        g.RecallSize = static_cast<std::uint16_t>(equals);
+        Set_Custom_Level(State(), equals, couples, 1);
         Play_New_Game(window->Game_Bundle());
     }
 

@@ -21,8 +21,10 @@ public:
     void Hide_Piece(int slot) override;
     void Hide_All_Slots() override;
     void Refresh_Board() override {}
+    void Set_Board_Drawn(bool) override {}
     void Place_Field(int, int) override {}
     void Resize() override {}
+    void Set_Freeze_Size(bool) override {}
     int Pointer() const override { return pointer_; }
     void Set_Pointer(int shape) override { pointer_ = shape; }
     void Pump_Events() override;

@@ -1,6 +1,7 @@
 // Playing one whole game for a simulated user, with the game's rules checked at every step.
 #pragma once
 
+#include "core/Board.h"
 #include "core/Game.h"
 #include "core/GameState.h"
 #include "flow/GameFlow.h"
@@ -40,7 +41,7 @@ GameEnd Play_Whole_Game(Game& game, Surface& surface, SimulatedUser& user, GameI
             rules.Before_Pick(surface.Pointer());
             if (!rules.Kept()) return GameEnd::RuleBroken;
             const int cell = user.Choose(g);
-            Play_Human_Pick(game, (cell - 1) % g.Cols + 1, (cell - 1) / g.Cols + 1);
+            Play_Human_Pick(game, Col_Of(g, cell), Row_Of(g, cell));
             rules.After_Pick();
         }
     } catch (const Quit&) {

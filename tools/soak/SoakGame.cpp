@@ -7,7 +7,6 @@
 #include "core/Levels.h"
 #include "flow/GameFlow.h"
 #include "opponent/PCPlayer.h"
-#include "tools/sim/CustomLevel.h"
 #include "tools/sim/GameInvariants.h"
 #include "tools/sim/NullBestWins.h"
 #include "tools/sim/NullSurface.h"
