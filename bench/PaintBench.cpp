@@ -24,7 +24,7 @@ namespace {
 class UserBeginsRandom final : public RandomSource {
 public:
     void Reseed() override {}
-    float Next() override { return static_cast<float>(engine_() >> 8) * (0.5f / 16777216.0f); }
+    float Next() override { return 0.5f * Unit_From_Bits(engine_()); }
 
 private:
     std::mt19937 engine_{11};

@@ -10,9 +10,4 @@ void ClockRandom::Reseed() {
     engine_.seed(static_cast<std::uint32_t>(now ^ (now >> 32)));
 }
 
-float ClockRandom::Next() {
-    // 24 random bits fill a float's mantissa exactly, so the value is never 1.0
-    // (std::generate_canonical<float> can round up to 1.0 with libstdc++).
-    constexpr float kScale = 1.0f / 16777216.0f;
-    return static_cast<float>(engine_() >> 8) * kScale;
-}
+float ClockRandom::Next() { return Unit_From_Bits(engine_()); }

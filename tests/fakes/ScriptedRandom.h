@@ -1,5 +1,7 @@
-// A random source for tests: plays back scripted values, then falls back to a seeded generator.
+// A random source for tests: plays back scripted values; where none are scripted, a seeded generator's.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <deque>
@@ -14,16 +16,29 @@ public:
 
     void Reseed() override {
         ++reseeds;
-        if (auto it = afterReseed.find(reseeds); it != afterReseed.end()) script = it->second;
+        if (auto it = afterReseed.find(reseeds); it != afterReseed.end()) {
+            script = it->second;
+            scripted_ = true;
+        } else {
+            // A stretch the test did not script may run out of nothing.
+            scripted_ = !script.empty();
+        }
     }
     float Next() override {
         ++draws;
         if (!script.empty()) {
+            scripted_ = true;
             const float u = script.front();
             script.pop_front();
             return u;
         }
-        return static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f);
+        // A stretch between two reseeds is scripted whole or not at all: a test that scripts too few draws would
+        // otherwise go on with the generator's values without noticing.
+        if (scripted_) {
+            ADD_FAILURE() << "the scripted draws ran out at draw " << draws << " after reseed " << reseeds;
+            scripted_ = false;
+        }
+        return Unit_From_Bits(engine_());
     }
 
     std::deque<float> script;  // values handed out first, in order
@@ -35,4 +50,5 @@ public:
 
 private:
     std::mt19937 engine_;
+    bool scripted_ = false;  // the draws since the last reseed came from a script
 };

@@ -10,8 +10,7 @@ class SeededRandom final : public RandomSource {
 public:
     explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
     void Reseed() override {}
-    // 24 random bits fill a float's mantissa exactly, so the value stays below 1.
-    float Next() override { return static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f); }
+    float Next() override { return Unit_From_Bits(engine_()); }
 
 private:
     std::mt19937 engine_;
