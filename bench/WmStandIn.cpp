@@ -7,8 +7,9 @@
 //       Sends the close request of the window's close box (WM_DELETE_WINDOW) and prints how long the window took
 //       to go away; exits with 1 if it is still there after TIMEOUT_MS (5000 by default).
 //   wm_stand_in cover X Y WIDTH HEIGHT MS
-//       Maps a magenta window over that part of the screen for MS milliseconds, removes it, and returns once the
-//       server has taken it away: whatever still shows magenta there was not painted again.
+//       Maps a magenta window over that part of the screen for MS milliseconds, removes it, and prints how long
+//       it took until no magenta was left there, that is until the windows beneath had painted themselves again;
+//       exits with 1 if some is still there after 3 s.
 //
 // WINDOW is an X window id in decimal or 0x hex, as xdotool prints it.
 #include <X11/Xatom.h>
@@ -157,7 +158,24 @@ int Cover(Display* display, int x, int y, int width, int height, int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     XDestroyWindow(display, cover);
     XSync(display, False);
-    return 0;
+    const Clock::time_point gone = Clock::now();
+    long left = 0;
+    while (Ms_Between(gone, Clock::now()) < 3000) {
+        XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, static_cast<unsigned>(width),
+                                  static_cast<unsigned>(height), AllPlanes, ZPixmap);
+        left = 0;
+        for (int j = 0; image && j < height; ++j) {
+            for (int i = 0; i < width; ++i) left += XGetPixel(image, i, j) == magenta.pixel ? 1 : 0;
+        }
+        if (image) XDestroyImage(image);
+        if (left == 0) {
+            std::printf("painted again after %.1f ms\n", Ms_Between(gone, Clock::now()));
+            return 0;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    std::printf("%ld pixels still not painted again after 3000 ms\n", left);
+    return 1;
 }
 
 }  // namespace

@@ -43,6 +43,18 @@ covered_cells() {  # every covered cell as "col row", one a line
     for ((c = 0; c < 8; c++)); do [ "${rows[$r]:$c:1}" = c ] && echo "$((c + 1)) $((r + 1))"; done
   done
 }
+covered_except() {  # covered_except <cell>...: the first covered cell that is none of these, nor of a face known for them
+  local cell other ok
+  while read -r cell; do
+    ok=yes
+    for other in "$@"; do
+      [ "$cell" = "$other" ] && ok=""
+      [ -n "${face[$other]:-}" ] && [ "${face[$cell]:-}" = "${face[$other]}" ] && ok=""
+    done
+    [ -n "$ok" ] && { echo "$cell"; return 0; }
+  done < <(covered_cells)
+  return 1
+}
 face_of() {  # face_of <shot> <col> <row>: a fingerprint of the face shown on that cell
   convert "$work/$1.png" -crop "22x22+$((bx + ($2 - 1) * 28 + 3))+$((by + ($3 - 1) * 28 + 3))" +repage rgb:- | md5sum |
     cut -c1-12
@@ -91,8 +103,7 @@ done
 [ -n "$pair" ] || fail "no pair became known in 40 turns"
 a=${pair%%|*}
 b=${pair##*|}
-x=""
-for cell in "${open[@]}"; do [ "$cell" != "$a" ] && [ "$cell" != "$b" ] && { x=$cell; break; }; done
+x=$(covered_except "$a" "$b") || fail "no third card to click"
 echo "turn $turn: the pair $a and $b is known; $x is clicked while it is covered"
 
 # The covering after the set: 0.7 s, then three waits of 0.5 s. The click lands in it.
@@ -119,12 +130,7 @@ echo "the click during the covering after the set is the first pick of the next 
 
 # Now 3 s waits. The second pick of this turn; unless it is a set, the covering follows and then the computer.
 menu f 3
-z=""
-mapfile -t open < <(covered_cells)
-for cell in "${open[@]}"; do
-  [ "$cell" != "$x" ] && [ "${face[$cell]:-}" != "${face[$x]:-none}" ] && { z=$cell; break; }
-done
-[ -n "$z" ] || fail "no second card to turn"
+z=$(covered_except "$x") || fail "no second card to turn"
 mark=$(now_ms)
 # shellcheck disable=SC2086
 click_cell $z
@@ -133,29 +139,24 @@ shot faces_up
 # shellcheck disable=SC2086
 [ "$(state $x)" = f ] && [ "$(state $z)" = f ] || fail "the two cards $x and $z are not face up"
 # A window over the board, taken away again, all within the first 3 s wait (it ends 3.7 s after the click).
-"$wm" cover "$bx" "$by" 224 224 1000
+painted=$("$wm" cover "$bx" "$by" 224 224 1000) || fail "the board was not painted again after the window over it left: $painted"
+took=$(awk '{ printf "%d", $4 + 0.5 }' <<<"$painted")
+[ "$took" -le 200 ] || fail "the board was painted again only $took ms after the window over it left"
 shot uncovered
 [ "$(($(now_ms) - mark))" -lt 3500 ] || fail "too slow: the wait was over before the board could be looked at"
-magenta=$(convert "$work/uncovered.png" -crop "224x224+$bx+$by" +repage -depth 8 txt:- | grep -c '#FF00FF' || true)
-[ "$magenta" -eq 0 ] || fail "$magenta pixels of the board were not painted again after the window over it left"
 # shellcheck disable=SC2086
 [ "$(state $x)" = f ] && [ "$(state $z)" = f ] || fail "the face-up cards did not show again at once"
 # shellcheck disable=SC2086
 { cell_crop faces_up $x x_before; cell_crop uncovered $x x_after; }
 differs x_before x_after && fail "the card $x looks different after the window over it left"
-echo "a window laid over the board during a 3 s wait left the faces on screen at once"
+echo "a window laid over the board during a 3 s wait: the board and its faces painted again after $took ms"
 
 # The move is handled during the wait; F2 would put the window back at its place with a new deal.
 xdotool windowmove "$window" 300 300
 sleep 0.3
 place
 at 9850  # the computer's turn began at 9.7 s; its first card shows at 10.3 s, with a pump before the second
-y=""
-mapfile -t open < <(covered_cells)
-for cell in "${open[@]}"; do
-  [ "$cell" != "$x" ] && [ "$cell" != "$z" ] && { y=$cell; break; }
-done
-[ -n "$y" ] || fail "no covered card to click during the computer's turn"
+y=$(covered_except "$x" "$z") || fail "no covered card to click during the computer's turn"
 # shellcheck disable=SC2086
 click_cell $y
 xdotool key F2
