@@ -8,7 +8,7 @@
 #include "flow/GameFlow.h"
 #include "tests/fakes/TestGame.h"
 #include "tools/sim/GameInvariants.h"
-#include "tools/sim/UserKind.h"
+#include "tools/sim/UserModel.h"
 #include "tools/sim/WholeGame.h"
 
 namespace {
