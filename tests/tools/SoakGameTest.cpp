@@ -8,7 +8,7 @@ namespace {
 // Rule: the same seed gives the same game at every level and with every user.
 TEST(SoakGame, ReplaysFromItsSeed) {
     for (int level = 1; level <= 4; ++level) {
-        for (UserKind user : kUserKinds) {
+        for (UserModel user : kUserModels) {
             SCOPED_TRACE(::testing::Message() << "level " << level << ", " << User_Name(user));
             const SoakOutcome once = Play_Soak_Game({level, user, 77}, 3000);
             const SoakOutcome again = Play_Soak_Game({level, user, 77}, 3000);

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <string>
 
-#include "tools/sim/UserKind.h"
+#include "tools/sim/UserModel.h"
 #include "tools/sim/WholeGame.h"
 
 struct SoakGame {
     int level;  // 1..3, or 4 for Custom
-    UserKind user;
+    UserModel user;
     std::uint64_t seed;  // replays the game: deal, draws, the user's presses and a Custom board
 };
 

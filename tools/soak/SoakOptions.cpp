@@ -6,12 +6,37 @@
 
 const char* Soak_Usage() {
     return
-    "usage: tessel_soak [--games N] [--seed S] [--level 1|2|3|4|all] [--user random|perfect|last12|all]\n"
-    "                   [--max-turns T] [--threads K] [--quick] [--markdown] [--game-seed G] [--help]\n"
+    "usage: tessel_soak [--games N] [--seed S] [--level 1|2|3|4|all] [--user USER|all]\n"
+    "                   [--max-turns T] [--threads K] [--quick] [--markdown] [--game-seed G]\n"
+    "       tessel_soak --sweep [--games N] [--se E] [--level 1|2|3|all] [--max-turns T] [--seed S]\n"
+    "                   [--threads K]\n"
+    "       tessel_soak --help\n"
     "Plays N whole games headless (level 4 is Custom, at random sizes), checks the game's rules\n"
-    "after every call, and prints speed, turns, unfinished games and the computer's share of sets.\n"
+    "after every call, and prints speed, unfinished games and, over the finished ones, the mean\n"
+    "turns of both players, the computer's mean share of the sets and how often it took more.\n"
     "--quick plays a short run across all levels and users. --game-seed replays one game\n"
-    "(give the --level and --user it was played with). Exits 1 when a rule was broken.\n";
+    "(give the --level and --user it was played with). Exits 1 when a rule was broken.\n"
+    "\n"
+    "Users (every one watches the computer's cards too, as a person at the board would):\n"
+    "  random   remembers nothing and turns any card on the board.\n"
+    "  perfect  remembers every card ever shown. Plays a set it knows whole; once a card is\n"
+    "           up, turns the cards it remembers of the smallest face up, even when they\n"
+    "           cannot make the set; else a card it has not seen.\n"
+    "  shownN   plays like perfect but remembers only the last N cards shown, cards of sets\n"
+    "           already taken among them (shown12 was called last12 before).\n"
+    "  lastN    keeps in mind the last N cards it saw that are still on the board: a taken card\n"
+    "           is forgotten at once, and the cards up in this turn count among the N. Plays a\n"
+    "           set it knows whole; otherwise turns a card it does not know first, and turns\n"
+    "           known cards of the face up only when they complete the set.\n"
+    "  best     plays like lastN with every card still on the board in mind.\n"
+    "  all      random, perfect, shown12, last12 and best.\n"
+    "\n"
+    "--sweep plays user lastN against each fixed level (all three unless --level gives one)\n"
+    "for N from 2 up to every card on the board, and writes a CSV: per level and N, the\n"
+    "computer's share of the sets and how often it is ahead, each with its standard error.\n"
+    "Each point plays rounds of --games games (default 1000 here) until both standard errors\n"
+    "are under --se percentage points (default 1). Games stopped at --max-turns (default 2000\n"
+    "here) count as they stood then. The CSV goes to standard output, progress to standard error.\n";
 }
 
 namespace {
@@ -33,18 +58,14 @@ bool Read_Levels(std::string_view text, std::vector<int>& levels) {
     return true;
 }
 
-bool Read_Users(std::string_view text, std::vector<UserKind>& users) {
+bool Read_Users(std::string_view text, std::vector<UserModel>& users) {
     if (text == "all") {
-        users.assign(kUserKinds.begin(), kUserKinds.end());
+        users.assign(kUserModels.begin(), kUserModels.end());
         return true;
     }
-    for (UserKind kind : kUserKinds) {
-        if (User_Name(kind) == text) {
-            users = {kind};
-            return true;
-        }
-    }
-    return false;
+    const auto user = Parse_User(text);
+    if (user) users = {*user};
+    return user.has_value();
 }
 
 }  // namespace
@@ -55,6 +76,7 @@ std::optional<SoakOptions> Parse_Soak_Options(int argc, const char* const* argv,
     bool quick = false;
     bool gamesGiven = false;
     bool maxTurnsGiven = false;
+    bool levelsGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view name = argv[i];
         if (name == "--quick") {
@@ -67,6 +89,10 @@ std::optional<SoakOptions> Parse_Soak_Options(int argc, const char* const* argv,
         }
         if (name == "--markdown") {
             o.markdown = true;
+            continue;
+        }
+        if (name == "--sweep") {
+            o.sweep = true;
             continue;
         }
         if (i + 1 >= argc) {
@@ -83,11 +109,14 @@ std::optional<SoakOptions> Parse_Soak_Options(int argc, const char* const* argv,
             seedGiven = true;
         } else if (name == "--level") {
             ok = Read_Levels(value, o.levels);
+            levelsGiven = true;
         } else if (name == "--user") {
             ok = Read_Users(value, o.users);
         } else if (name == "--max-turns") {
             ok = Read(value, o.maxTurns) && o.maxTurns > 0;
             maxTurnsGiven = true;
+        } else if (name == "--se") {
+            ok = Read(value, o.standardError) && o.standardError > 0;
         } else if (name == "--threads") {
             ok = Read(value, o.threads) && o.threads > 0;
         } else if (name == "--game-seed") {
@@ -108,6 +137,16 @@ std::optional<SoakOptions> Parse_Soak_Options(int argc, const char* const* argv,
         // a few seconds, for every test run.
         if (!gamesGiven) o.games = 480;
         if (!maxTurnsGiven) o.maxTurns = 2000;
+    }
+    if (o.sweep) {
+        // A memory sweep is about the fixed levels: a Custom board changes from game to game.
+        if (!levelsGiven || o.levels.size() > 1) o.levels = {1, 2, 3};
+        if (o.levels.front() == kCustomLevel) {
+            error = "--sweep plays the fixed levels 1, 2 and 3 only";
+            return std::nullopt;
+        }
+        if (!gamesGiven) o.games = kSweepGames;
+        if (!maxTurnsGiven) o.maxTurns = kSweepMaxTurns;
     }
     if (!seedGiven) o.seed = std::random_device{}() | static_cast<std::uint64_t>(std::random_device{}()) << 32;
     return o;

@@ -6,19 +6,28 @@
 #include <string>
 #include <vector>
 
-#include "tools/sim/UserKind.h"
+#include "core/Levels.h"
+#include "tools/sim/UserModel.h"
 
-inline constexpr int kCustomLevel = 4;
+// A memory sweep's games per round, the standard error in percentage points
+// below which a point stops, and the turn after which a game is stopped: 2000
+// turns of Expert are some seven hours at the table, and most Expert games
+// against a person's memory would go on far longer.
+inline constexpr long kSweepGames = 1000;
+inline constexpr double kSweepStandardError = 1.0;
+inline constexpr int kSweepMaxTurns = 2000;
 
 struct SoakOptions {
-    long games = 12000;
+    long games = 12000;  // in all; with sweep, in each round of a point
     std::uint64_t seed = 0;  // drawn at random unless given
     std::vector<int> levels{1, 2, 3, kCustomLevel};
-    std::vector<UserKind> users{kUserKinds.begin(), kUserKinds.end()};
+    std::vector<UserModel> users{kUserModels.begin(), kUserModels.end()};
     // A game still running after this many turns is stopped and counted unfinished.
     int maxTurns = 40000;
     int threads = 1;
     bool markdown = false;  // the table also as Markdown, for the README
+    bool sweep = false;     // a memory sweep (MemorySweep.h) instead of the table
+    double standardError = kSweepStandardError;
     bool help = false;
     // Plays the one game of this seed (as printed for a game that broke a rule).
     std::optional<std::uint64_t> gameSeed;

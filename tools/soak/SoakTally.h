@@ -5,18 +5,24 @@
 #include <ostream>
 #include <utility>
 
-#include "tools/sim/UserKind.h"
+#include "tools/sim/UserModel.h"
+#include "tools/soak/RunningMean.h"
 #include "tools/soak/SoakGame.h"
 
 struct SoakCell {
     long games = 0;
     long unfinished = 0;
     long broken = 0;
-    // Over finished games only: an unfinished game has no share yet.
-    long long turns = 0;
-    long long pcSets = 0;
-    long long allSets = 0;
-    long pcAhead = 0;  // games in which the computer took more sets than the user
+    // Over finished games only: an unfinished game has no final share yet.
+    RunningMean turns;  // turns of both players
+    RunningMean share;  // the computer's share of the game's sets, in percent
+    RunningMean ahead;  // 100 when the computer took more sets than the user, else 0
+    // Over every game not broken, an unfinished one as it stood when stopped: a
+    // game that cannot end still shows who was taking its sets. The share counts
+    // only games in which a set was taken by then.
+    RunningMean shareSoFar;
+    RunningMean aheadSoFar;
+    RunningMean setsSoFar;  // sets taken by either player
 
     void Add(const SoakOutcome& game);
     void Add(const SoakCell& other);
@@ -25,17 +31,19 @@ struct SoakCell {
 
 class SoakTally {
 public:
-    void Add(int level, UserKind user, const SoakOutcome& game) { cells_[{level, user}].Add(game); }
+    void Add(int level, UserModel user, const SoakOutcome& game) { cells_[{level, user}].Add(game); }
     void Add(const SoakTally& other);
     SoakCell Total() const;
-    // One row per level and user: games, unfinished, turns per finished game,
-    // the computer's share of the sets and how often it took more than the user.
+    const std::map<std::pair<int, UserModel>, SoakCell>& Cells() const { return cells_; }
+    // One row per level and user: games, finished games, and over the finished
+    // ones the mean turns of both players, the computer's mean share of the sets
+    // and how often it took more than the user.
     void Print(std::ostream& out) const;
     // The same rows as a Markdown table.
     void Print_Markdown(std::ostream& out) const;
 
 private:
-    std::map<std::pair<int, UserKind>, SoakCell> cells_;
+    std::map<std::pair<int, UserModel>, SoakCell> cells_;
 };
 
 const char* Level_Name(int level);
