@@ -42,11 +42,13 @@ void Print_Header(std::ostream& csv, const SoakOptions& o) {
     csv << "# The computer against a user who keeps the last N cards still on the board in mind and plays well\n"
         << "# (tessel_soak --user lastN). Made by: tessel_soak --sweep --games " << o.games << " --se "
         << o.standardError << " --max-turns " << o.maxTurns << " --seed " << o.seed << "\n"
-        << "# Each point plays rounds of " << o.games << " games until both standard errors are under " << o.standardError
-        << " points. Games stopped at " << o.maxTurns << " turns\n"
-        << "# are unfinished; share, ahead and sets are taken from every game, an unfinished one as it stood when\n"
-        << "# stopped (the share over the games in which a set was taken by then). Share and ahead in percent;\n"
-        << "# sets: taken by either player, a mean per game; turns: of both players, a mean over finished games.\n"
+        << "# Each point plays rounds of " << o.games << " games until the standard errors are under "
+        << o.standardError << " points (that of the share\n"
+        << "# only where every game ended). Games stopped at " << o.maxTurns
+        << " turns are unfinished; share, ahead and sets are taken\n"
+        << "# from every game, an unfinished one as it stood when stopped (the share over the games in which\n"
+        << "# a set was taken by then). Share and ahead in percent; sets: taken by either player, a mean\n"
+        << "# per game; turns: of both players, a mean over finished games.\n"
         << "level,level_name,cards_in_mind,games,unfinished,computer_share,computer_share_se,"
            "computer_ahead,computer_ahead_se,sets,turns\n";
 }
@@ -82,8 +84,11 @@ int Run_Memory_Sweep(const SoakOptions& o, std::ostream& csv, std::ostream& log)
                 all.broken.insert(all.broken.end(), run.broken.begin(), run.broken.end());
                 round.first = round.end;
                 const SoakCell& c = point.Cells().begin()->second;
-                const bool settled = c.shareSoFar.Standard_Error() < o.standardError &&
-                                     c.aheadSoFar.Standard_Error() < o.standardError;
+                // A share is a figure of games that ended. Where games stop unfinished, the few sets
+                // taken by then make a share with a wide error that more games hardly narrow: there
+                // only how often the computer is ahead has to settle.
+                const bool shareSettled = c.unfinished > 0 || c.shareSoFar.Standard_Error() < o.standardError;
+                const bool settled = shareSettled && c.aheadSoFar.Standard_Error() < o.standardError;
                 if (settled || round.end >= kMostGamesPerPoint) break;
             }
             const SoakCell& c = point.Cells().begin()->second;

@@ -17,7 +17,8 @@ int Fixed_Level_Cells(int level);
 
 // Plays user lastN against each level of o.levels at each of its Memory_Steps,
 // o.games games at a time, until the standard errors of the computer's share and
-// of how often it is ahead are both under o.standardError points. Writes the CSV
+// of how often it is ahead are both under o.standardError points (only the latter
+// where a game was stopped unfinished: its share is no final figure). Writes the CSV
 // to csv (comment lines first, saying how it was made) and its progress and any
 // broken rule to log. Returns 1 when a game broke a rule, else 0.
 int Run_Memory_Sweep(const SoakOptions& o, std::ostream& csv, std::ostream& log);

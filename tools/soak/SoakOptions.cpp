@@ -36,7 +36,9 @@ const char* Soak_Usage() {
     "computer's share of the sets and how often it is ahead, each with its standard error.\n"
     "Each point plays rounds of --games games (default 1000 here) until both standard errors\n"
     "are under --se percentage points (default 1). Games stopped at --max-turns (default 2000\n"
-    "here) count as they stood then. The CSV goes to standard output, progress to standard error.\n";
+    "here) count as they stood then; at a point with such games only the error of how often\n"
+    "the computer is ahead must settle. The CSV goes to standard output, progress to standard\n"
+    "error.\n";
 }
 
 namespace {
