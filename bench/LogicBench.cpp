@@ -14,9 +14,9 @@
 #include "opponent/PCPlayer.h"
 #include "opponent/PCRecall.h"
 #include "opponent/RecallRules.h"
-#include "tools/sim/NullBestWins.h"
-#include "tools/sim/NullSurface.h"
-#include "tools/sim/SeededRandom.h"
+#include "testkit/NullBestWins.h"
+#include "testkit/FakeSurface.h"
+#include "testkit/SeededRandom.h"
 
 namespace {
 
@@ -26,7 +26,9 @@ GameState Largest_Board() {
     GameState g;
     Set_Start_Values(g);
     Set_Custom_Level(g, kMaxEquals, kMaxCouples, kMaxCouples);
-    NullSurface surface;
+    FakeSurface surface;
+    surface.recording = false;
+    surface.everyAnswer = false;
     SeededRandom random(1);
     Init_Piece_Pos(g, surface, random);
     g.TurnNo = 1;
@@ -97,7 +99,9 @@ void Floor_Copy_State(benchmark::State& state) {
 
 void Deal_Largest_Board(benchmark::State& state) {
     GameState g = Largest_Board();
-    NullSurface surface;
+    FakeSurface surface;
+    surface.recording = false;
+    surface.everyAnswer = false;
     SeededRandom random(2);
     for (auto _ : state) {
         Init_Piece_Pos(g, surface, random);
@@ -115,7 +119,9 @@ void Computer_Turn_Full_Recall(benchmark::State& state) {
         return;
     }
     Position p = prepared;
-    NullSurface surface;
+    FakeSurface surface;
+    surface.recording = false;
+    surface.everyAnswer = false;
     SeededRandom random(3);
     NullBestWins bestWins;
     Game game{p.g, surface, random, bestWins, p.pc};
@@ -123,7 +129,7 @@ void Computer_Turn_Full_Recall(benchmark::State& state) {
         p = prepared;
         try {
             Play_PC_Turn(game);
-        } catch (const GameQuit&) {
+        } catch (const ProgramEnded&) {
         }
         benchmark::DoNotOptimize(p.g.PCSets);
     }

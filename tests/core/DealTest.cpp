@@ -7,7 +7,7 @@
 #include "core/FaceImages.h"
 #include "core/Levels.h"
 #include "core/RandomSource.h"
-#include "tests/fakes/TestGame.h"
+#include "testkit/TestGame.h"
 
 namespace {
 

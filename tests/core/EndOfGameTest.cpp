@@ -6,8 +6,8 @@
 #include "core/NewGame.h"
 #include "flow/GameFlow.h"
 #include "opponent/PCTurn.h"
-#include "tests/fakes/TestGame.h"
-#include "tests/fakes/TurnHelpers.h"
+#include "testkit/TestGame.h"
+#include "testkit/TurnHelpers.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ TEST(EndOfGame, OffersTheTruncatedShareThenAsks) {
         const int before = c.userTakesLast ? c.userSetsAtEnd - 1 : c.userSetsAtEnd;
         LastSet t(before);
         t.surface.answers = {false};
-        EXPECT_THROW(c.userTakesLast ? t.UserTakesIt() : t.ComputerTakesIt(), QuitGame);
+        EXPECT_THROW(c.userTakesLast ? t.UserTakesIt() : t.ComputerTakesIt(), ProgramEnded);
         SCOPED_TRACE(::testing::Message() << c.userSetsAtEnd << " of 32, " << (c.userTakesLast ? "user" : "computer"));
         EXPECT_EQ(t.bestWins.offered, std::vector<int>{c.pct});
         const int offer = t.surface.IndexOf("Update_Best_Wins(" + std::to_string(c.pct) + ")");
@@ -64,7 +64,7 @@ TEST(EndOfGame, FromTheComputersTurnCoversFirstAndKeepsItsLabel) {
     LastSet t(10);
     t.surface.answers = {false};
     t.surface.pcLabel = LabelColour::Red;
-    EXPECT_THROW(t.ComputerTakesIt(), QuitGame);
+    EXPECT_THROW(t.ComputerTakesIt(), ProgramEnded);
     const int question = t.surface.IndexOf(kQuestion);
     EXPECT_LT(t.surface.IndexOf("Hide_Piece(2)"), question);
     EXPECT_LT(t.surface.IndexOf("Set_Pointer(0)"), question);

@@ -6,8 +6,8 @@
 #include "core/NewGame.h"
 #include "flow/GameFlow.h"
 #include "opponent/RecallRules.h"
-#include "tests/fakes/TestGame.h"
-#include "tests/fakes/TurnHelpers.h"
+#include "testkit/TestGame.h"
+#include "testkit/TurnHelpers.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "flow/GameFlow.h"
 #include "flow/LevelCommands.h"
 #include "opponent/PCRecall.h"
-#include "tests/fakes/BusyStates.h"
-#include "tests/fakes/TestGame.h"
+#include "testkit/BusyStates.h"
+#include "testkit/TestGame.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "core/GameState.h"
 #include "core/NewGame.h"
 #include "flow/GameFlow.h"
-#include "tests/fakes/TestGame.h"
+#include "testkit/TestGame.h"
 
 namespace {
 

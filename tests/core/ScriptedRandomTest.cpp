@@ -2,7 +2,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include "tests/fakes/ScriptedRandom.h"
+#include "testkit/ScriptedRandom.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "core/Levels.h"
 #include "core/NewGame.h"
 #include "flow/GameFlow.h"
-#include "tests/fakes/TestGame.h"
-#include "tools/sim/GameInvariants.h"
-#include "tools/sim/UserModel.h"
-#include "tools/sim/WholeGame.h"
+#include "testkit/TestGame.h"
+#include "testkit/GameInvariants.h"
+#include "testkit/UserModel.h"
+#include "testkit/WholeGame.h"
 
 namespace {
 
@@ -23,13 +23,8 @@ bool Play_Game(TestGame& t, UserKind kind, std::mt19937& rng, int maxTurns, int 
     s.recording = false;
     s.answers = {false};
     const auto user = Make_User(kind, rng());
-    GameInvariants rules(g, t.pc.PCRecall, [&s](int cell) {
-        for (const auto& slot : s.moulds) {
-            if (slot.visible && slot.cell == cell) return true;
-        }
-        return false;
-    });
-    const GameEnd end = Play_Whole_Game<QuitGame>(t.game, s, *user, rules, startTurn + maxTurns, [&] {
+    GameInvariants rules(g, t.pc.PCRecall, [&s](int cell) { return s.Face_Up(cell); });
+    const GameEnd end = Play_Whole_Game(t.game, s, *user, rules, startTurn + maxTurns, [&] {
         if (startTurn == 1) {
             Play_New_Game(t.game);
         } else {

@@ -23,7 +23,7 @@
 #include "dialogs/BestWinsNameValidator.h"
 #include "dialogs/BestWinsService.h"
 #include "dialogs/Geometry.h"
-#include "tests/fakes/FakeSurface.h"
+#include "testkit/FakeSurface.h"
 
 namespace {
 

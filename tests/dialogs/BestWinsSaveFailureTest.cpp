@@ -28,7 +28,7 @@
 #include "dialogs/BestWinsFile.h"
 #include "dialogs/BestWinsTable.h"
 #include "tests/dialogs/BestWinsFakes.h"
-#include "tests/fakes/FakeSurface.h"
+#include "testkit/FakeSurface.h"
 
 namespace {
 

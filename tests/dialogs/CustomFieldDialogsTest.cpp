@@ -11,7 +11,7 @@
 #include "flow/GameFlow.h"
 #include "flow/LevelCommands.h"
 #include "tests/dialogs/ModalSteps.h"
-#include "tests/fakes/TestGame.h"
+#include "testkit/TestGame.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "dialogs/Geometry.h"
 #include "dialogs/HelpMenu.h"
 #include "tests/dialogs/ModalSteps.h"
-#include "tests/fakes/BusyStates.h"
-#include "tests/fakes/FakeSurface.h"
+#include "testkit/BusyStates.h"
+#include "testkit/FakeSurface.h"
 
 namespace {
 

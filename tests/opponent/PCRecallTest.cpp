@@ -9,7 +9,7 @@
 #include "core/Levels.h"
 #include "opponent/PCRecall.h"
 #include "opponent/RecallRules.h"
-#include "tests/fakes/TestGame.h"
+#include "testkit/TestGame.h"
 
 namespace {
 

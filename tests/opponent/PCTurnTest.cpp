@@ -9,8 +9,8 @@
 #include "opponent/PCRecall.h"
 #include "opponent/PCTurn.h"
 #include "opponent/RecallRules.h"
-#include "tests/fakes/TestGame.h"
-#include "tests/fakes/TurnHelpers.h"
+#include "testkit/TestGame.h"
+#include "testkit/TurnHelpers.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "core/GameState.h"
 #include "opponent/PCPlayer.h"
 #include "core/Levels.h"
-#include "tools/sim/GameInvariants.h"
-#include "tools/sim/NullSurface.h"
-#include "tools/sim/SeededRandom.h"
+#include "testkit/GameInvariants.h"
+#include "testkit/FakeSurface.h"
+#include "testkit/SeededRandom.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ namespace {
 // act as the turns do: show a card in a slot, take a set.
 struct Watched {
     GameState g;
-    NullSurface surface;
+    FakeSurface surface;
     SeededRandom random{5};
     PCPlayer pc;
     GameInvariants rules{g, pc.PCRecall, [this](int cell) { return surface.Face_Up(cell); }};

@@ -11,9 +11,9 @@
 #include "core/GameState.h"
 #include "core/Picks.h"
 #include "core/Levels.h"
-#include "tools/sim/NullSurface.h"
-#include "tools/sim/SeededRandom.h"
-#include "tools/sim/UserModel.h"
+#include "testkit/FakeSurface.h"
+#include "testkit/SeededRandom.h"
+#include "testkit/UserModel.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ namespace {
 struct Board40 {
     GameState g;
     explicit Board40(int equals = 2, int couples = 20) {
-        NullSurface surface;
+        FakeSurface surface;
         SeededRandom random(9);
         Set_Custom_Level(g, equals, couples, 2);
         Init_Piece_Pos(g, surface, random);

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "tests/fakes/TurnHelpers.h"
+#include "testkit/TurnHelpers.h"
 #include "tests/ui/WindowFixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/GameState.h"
-#include "tests/fakes/FakeSurface.h"
+#include "testkit/FakeSurface.h"
 #include "ui/FieldLayout.h"
 #include "ui/PieceUp.h"
 

@@ -16,8 +16,8 @@
 #include "dialogs/Help.h"
 #include "dialogs/NumberBox.h"
 #include "tests/dialogs/ModalSteps.h"
-#include "tests/fakes/BusyStates.h"
-#include "tests/fakes/TurnHelpers.h"
+#include "testkit/BusyStates.h"
+#include "testkit/TurnHelpers.h"
 #include "tests/ui/WindowFixture.h"
 
 namespace {

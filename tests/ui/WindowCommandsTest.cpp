@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/CommandGate.h"
-#include "tests/fakes/TurnHelpers.h"
+#include "testkit/TurnHelpers.h"
 #include "tests/ui/WindowFixture.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "core/Levels.h"
 #include "core/RandomSource.h"
 #include "flow/GameFlow.h"
+#include "testkit/ProgramEnded.h"
 #include "ui/Tessel.h"
 
 // Draws below one half only, so the lot of who begins always falls to the user
@@ -28,8 +29,6 @@ private:
     std::mt19937 engine_{7};
 };
 
-// Thrown by the test's Quit_Game stand-in: the program would have ended there.
-struct ProgramEnded {};
 
 class WindowTest : public ::testing::Test {
 protected:

@@ -7,10 +7,10 @@
 #include "core/Levels.h"
 #include "flow/GameFlow.h"
 #include "opponent/PCPlayer.h"
-#include "tools/sim/GameInvariants.h"
-#include "tools/sim/NullBestWins.h"
-#include "tools/sim/NullSurface.h"
-#include "tools/sim/SeededRandom.h"
+#include "testkit/GameInvariants.h"
+#include "testkit/NullBestWins.h"
+#include "testkit/FakeSurface.h"
+#include "testkit/SeededRandom.h"
 
 namespace {
 
@@ -36,7 +36,9 @@ SoakOutcome Play_Soak_Game(const SoakGame& soak, int maxTurns) {
     } else {
         Set_Fixed_Level(state, soak.level);
     }
-    NullSurface surface;
+    FakeSurface surface;
+    surface.recording = false;
+    surface.everyAnswer = false;  // one game, then the program would end
     SeededRandom random(draw());
     NullBestWins bestWins;
     PCPlayer pc;
@@ -45,7 +47,7 @@ SoakOutcome Play_Soak_Game(const SoakGame& soak, int maxTurns) {
     GameInvariants rules(state, pc.PCRecall, [&surface](int cell) { return surface.Face_Up(cell); });
 
     SoakOutcome out;
-    out.end = Play_Whole_Game<GameQuit>(game, surface, *user, rules, maxTurns, [&game] { Play_New_Game(game); });
+    out.end = Play_Whole_Game(game, surface, *user, rules, maxTurns, [&game] { Play_New_Game(game); });
     out.turns = state.TurnNo - 1;
     out.humSets = state.HumSets;
     out.pcSets = state.PCSets;

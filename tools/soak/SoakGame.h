@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "tools/sim/UserModel.h"
-#include "tools/sim/WholeGame.h"
+#include "testkit/UserModel.h"
+#include "testkit/WholeGame.h"
 
 struct SoakGame {
     int level;  // 1..3, or 4 for Custom

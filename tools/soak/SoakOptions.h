@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/Levels.h"
-#include "tools/sim/UserModel.h"
+#include "testkit/UserModel.h"
 
 // A memory sweep's games per round, the standard error in percentage points
 // below which a point stops, and the turn after which a game is stopped: 2000

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "tools/sim/UserModel.h"
+#include "testkit/UserModel.h"
 #include "tools/soak/SoakGame.h"
 #include "tools/soak/SoakTally.h"
 

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <utility>
 
-#include "tools/sim/UserModel.h"
+#include "testkit/UserModel.h"
 #include "tools/soak/RunningMean.h"
 #include "tools/soak/SoakGame.h"
 

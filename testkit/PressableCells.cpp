@@ -1,4 +1,4 @@
-#include "tools/sim/PressableCells.h"
+#include "testkit/PressableCells.h"
 
 bool Is_Pressable(const GameState& g, int cell) {
     if (g.Board[cell].Mark != 0) return false;

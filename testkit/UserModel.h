@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "tools/sim/SimulatedUser.h"
+#include "testkit/SimulatedUser.h"
 
 enum class UserKind {
     Random,         // remembers nothing

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <random>
 
-#include "tools/sim/CardMemory.h"
-#include "tools/sim/SimulatedUser.h"
+#include "testkit/CardMemory.h"
+#include "testkit/SimulatedUser.h"
 
 class BoardMemoryUser final : public SimulatedUser {
 public:

@@ -1,10 +1,10 @@
-#include "tools/sim/RememberingUser.h"
+#include "testkit/RememberingUser.h"
 
 #include <vector>
 
 #include "core/FaceImages.h"
 #include "core/GameState.h"
-#include "tools/sim/PressableCells.h"
+#include "testkit/PressableCells.h"
 
 void RememberingUser::Saw(const GameState& g, int cell) {
     memory_.Fit(g.CellCount);

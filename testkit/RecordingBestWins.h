@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/BestWinsUpdater.h"
-#include "tests/fakes/FakeSurface.h"
+#include "testkit/FakeSurface.h"
 
 class RecordingBestWins : public BestWinsUpdater {
 public:

@@ -1,4 +1,4 @@
-#include "tools/sim/CardMemory.h"
+#include "testkit/CardMemory.h"
 
 #include <algorithm>
 

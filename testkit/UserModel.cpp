@@ -1,11 +1,11 @@
-#include "tools/sim/UserModel.h"
+#include "testkit/UserModel.h"
 
 #include <charconv>
 #include <limits>
 
-#include "tools/sim/BoardMemoryUser.h"
-#include "tools/sim/RandomUser.h"
-#include "tools/sim/RememberingUser.h"
+#include "testkit/BoardMemoryUser.h"
+#include "testkit/RandomUser.h"
+#include "testkit/RememberingUser.h"
 
 namespace {
 

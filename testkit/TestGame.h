@@ -6,9 +6,9 @@
 #include "core/Levels.h"
 #include "flow/GameFlow.h"
 #include "opponent/PCPlayer.h"
-#include "tests/fakes/FakeSurface.h"
-#include "tests/fakes/RecordingBestWins.h"
-#include "tests/fakes/ScriptedRandom.h"
+#include "testkit/FakeSurface.h"
+#include "testkit/RecordingBestWins.h"
+#include "testkit/ScriptedRandom.h"
 
 struct TestGame {
     explicit TestGame(std::uint32_t seed = 1) : random(seed), bestWins(&surface) { Set_Start_Values(state); }

@@ -1,10 +1,10 @@
-#include "tools/sim/BoardMemoryUser.h"
+#include "testkit/BoardMemoryUser.h"
 
 #include <vector>
 
 #include "core/FaceImages.h"
 #include "core/GameState.h"
-#include "tools/sim/PressableCells.h"
+#include "testkit/PressableCells.h"
 
 // A person sees a set leave the board and stops holding its cards in mind. Cards
 // leave only with a set, so the count of sets says when to look.

@@ -1,4 +1,4 @@
-#include "tests/fakes/FakeSurface.h"
+#include "testkit/FakeSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -16,44 +16,50 @@ std::string Args(std::initializer_list<std::string> parts) {
 }
 }  // namespace
 
-void FakeSurface::Record(std::string text) {
-    if (recording) calls.push_back({nowMs, std::move(text)});
+bool FakeSurface::Face_Up(int cell) const {
+    for (const Slot& slot : moulds) {
+        if (slot.visible && slot.cell == cell && cell != 0) return true;
+    }
+    return false;
 }
 
 void FakeSurface::Set_Counter(Player who, int sets) {
     (who == Player::Human ? humCounter : pcCounter) = sets;
-    Record("Set_Counter(" + Args({Name(who), std::to_string(sets)}) + ")");
+    Record([&] { return std::string("Set_Counter(" + Args({Name(who), std::to_string(sets)}) + ")"); });
 }
 
 void FakeSurface::Set_Bar_Range(Player who, int maximum) {
     (who == Player::Human ? humBarMax : pcBarMax) = maximum;
     (who == Player::Human ? humBar : pcBar) = 0;
-    Record("Set_Bar_Range(" + Args({Name(who), std::to_string(maximum)}) + ")");
+    Record([&] { return std::string("Set_Bar_Range(" + Args({Name(who), std::to_string(maximum)}) + ")"); });
 }
 
 void FakeSurface::Set_Bar(Player who, int value) {
     (who == Player::Human ? humBar : pcBar) = value;
-    Record("Set_Bar(" + Args({Name(who), std::to_string(value)}) + ")");
+    Record([&] { return std::string("Set_Bar(" + Args({Name(who), std::to_string(value)}) + ")"); });
 }
 
 void FakeSurface::Set_Label_Colour(Player who, LabelColour colour) {
     (who == Player::Human ? humLabel : pcLabel) = colour;
-    Record("Set_Label_Colour(" + Args({Name(who), ColourName(colour)}) + ")");
+    Record([&] { return std::string("Set_Label_Colour(" + Args({Name(who), ColourName(colour)}) + ")"); });
 }
 
 void FakeSurface::Set_Time_Check(int item, bool checked) {
     EXPECT_GE(item, 1);
     EXPECT_LE(item, 5);
     timeChecks[item] = checked;
-    Record("Set_Time_Check(" + Args({std::to_string(item), checked ? "1" : "0"}) + ")");
+    Record([&] { return "Set_Time_Check(" + Args({std::to_string(item), checked ? "1" : "0"}) + ")"; });
 }
 
 void FakeSurface::Show_Piece(int col, int row, int cell, int slot) {
     EXPECT_GE(slot, 1);
     EXPECT_LE(slot, 10);
     moulds[slot] = {true, col, row, cell};
-    Record("Show_Piece(" +
-           Args({std::to_string(col), std::to_string(row), std::to_string(cell), std::to_string(slot)}) + ")");
+    Record([&] {
+        const std::string args =
+            Args({std::to_string(col), std::to_string(row), std::to_string(cell), std::to_string(slot)});
+        return "Show_Piece(" + args + ")";
+    });
     if (onShow) onShow(cell);
 }
 
@@ -61,44 +67,45 @@ void FakeSurface::Hide_Piece(int slot) {
     EXPECT_GE(slot, 0);
     EXPECT_LE(slot, 11);
     moulds[slot].visible = false;
-    Record("Hide_Piece(" + std::to_string(slot) + ")");
+    Record([&] { return std::string("Hide_Piece(" + std::to_string(slot) + ")"); });
 }
 
 void FakeSurface::Hide_All_Slots() {
     for (int i = 0; i <= 10; ++i) moulds[i].visible = false;
-    Record("Hide_All_Slots()");
+    Record([&] { return std::string("Hide_All_Slots()"); });
 }
 
-void FakeSurface::Refresh_Board() { Record("Refresh_Board()"); }
+void FakeSurface::Refresh_Board() { Record([&] { return std::string("Refresh_Board()"); }); }
 
 void FakeSurface::Place_Field(int rows, int cols) {
-    Record("Place_Field(" + Args({std::to_string(rows), std::to_string(cols)}) + ")");
+    Record([&] { return std::string("Place_Field(" + Args({std::to_string(rows), std::to_string(cols)}) + ")"); });
 }
 
-void FakeSurface::Resize() { Record("Resize()"); }
+void FakeSurface::Resize() { Record([&] { return std::string("Resize()"); }); }
 
 void FakeSurface::Set_Pointer(int shape) {
     pointer = shape;
-    Record("Set_Pointer(" + std::to_string(shape) + ")");
+    Record([&] { return std::string("Set_Pointer(" + std::to_string(shape) + ")"); });
 }
 
 void FakeSurface::Pump_Events() {
-    Record("Pump_Events()");
+    Record([&] { return std::string("Pump_Events()"); });
     if (onPump) onPump();
 }
 
 void FakeSurface::Sleep(int milliseconds) {
-    Record("Sleep(" + std::to_string(milliseconds) + ")");
+    Record([&] { return std::string("Sleep(" + std::to_string(milliseconds) + ")"); });
     nowMs += milliseconds;
     if (onSleep) onSleep(milliseconds);
 }
 
 bool FakeSurface::Ask_Yes_No(const std::string& text, const std::string& title) {
-    Record("Ask_Yes_No(" + text + "|" + title + ")");
+    Record([&] { return std::string("Ask_Yes_No(" + text + "|" + title + ")"); });
     pointerWhenAsked = pointer;
+    if (answers.empty() && everyAnswer) return *everyAnswer;
     if (answers.empty()) {
         ADD_FAILURE() << "the game asked \"" << text << "\" but the test scripted no answer";
-        throw QuitGame{};
+        throw ProgramEnded{};
     }
     const bool yes = answers.front();
     answers.pop_front();
@@ -106,8 +113,8 @@ bool FakeSurface::Ask_Yes_No(const std::string& text, const std::string& title) 
 }
 
 void FakeSurface::Quit_Game() {
-    Record("Quit_Game()");
-    throw QuitGame{};
+    Record([&] { return std::string("Quit_Game()"); });
+    throw ProgramEnded{};
 }
 
 int FakeSurface::IndexOf(const std::string& text, std::size_t fromIndex) const {

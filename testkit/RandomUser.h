@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <random>
 
-#include "tools/sim/SimulatedUser.h"
+#include "testkit/SimulatedUser.h"
 
 class RandomUser final : public SimulatedUser {
 public:

@@ -1,6 +1,6 @@
-#include "tools/sim/RandomUser.h"
+#include "testkit/RandomUser.h"
 
-#include "tools/sim/PressableCells.h"
+#include "testkit/PressableCells.h"
 
 int RandomUser::Choose(const GameState& g) {
     return Draw_Pressable(g, engine_, [](int) { return true; });

@@ -1,4 +1,4 @@
-#include "tools/sim/GameInvariants.h"
+#include "testkit/GameInvariants.h"
 
 #include <cstring>
 #include <type_traits>

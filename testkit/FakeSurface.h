@@ -1,4 +1,5 @@
-// A window surface for tests: records every call with the time of a virtual clock that only Sleep advances.
+// The window surface of the tests, the soak tool and the benchmarks: it records every call with the time of a
+// virtual clock that only Sleep advances (or, for long simulations, only keeps what the window would show).
 #pragma once
 
 #include <deque>
@@ -8,9 +9,8 @@
 #include <vector>
 
 #include "core/WindowSurface.h"
+#include "testkit/ProgramEnded.h"
 
-// Thrown by the fake's Quit_Game, so that a test unwinds where the program would end.
-struct QuitGame {};
 
 class FakeSurface : public WindowSurface {
 public:
@@ -52,10 +52,14 @@ public:
         int col = 0, row = 0, cell = 0;
     };
     Slot moulds[12];  // Mould(0) to Mould(11)
+    // Whether a face-up slot shows this cell now.
+    bool Face_Up(int cell) const;
     bool timeChecks[6] = {false, false, false, true, false, false};  // items 1..5; 1 s checked at start
 
-    // Scripted answers to the Yes/No question, taken from the front; asking with none left fails the test.
+    // Scripted answers to the Yes/No question, taken from the front; asking with none left fails the test,
+    // unless everyAnswer is set: then it answers every question not scripted (long simulations).
     std::deque<bool> answers;
+    std::optional<bool> everyAnswer;
     // Runs inside every pump (a click or a menu command arriving then), and inside every sleep.
     std::function<void()> onPump;
     std::function<void(int milliseconds)> onSleep;
@@ -78,7 +82,11 @@ public:
     void ClearCalls() { calls.clear(); }
 
 private:
-    void Record(std::string text);
+    // Records the call's text, made only when recording.
+    template <class Text>
+    void Record(Text&& text) {
+        if (recording) calls.push_back({nowMs, text()});
+    }
 };
 
 const char* Name(Player who);

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/GameState.h"
-#include "tests/fakes/FakeSurface.h"
+#include "testkit/FakeSurface.h"
 
 struct BusyState {
     const char* what;

@@ -5,23 +5,24 @@
 #include "core/Game.h"
 #include "core/GameState.h"
 #include "flow/GameFlow.h"
-#include "tools/sim/GameInvariants.h"
-#include "tools/sim/SimulatedUser.h"
+#include "testkit/FakeSurface.h"
+#include "testkit/GameInvariants.h"
+#include "testkit/ProgramEnded.h"
+#include "testkit/SimulatedUser.h"
 
 enum class GameEnd { Finished, CutOff, RuleBroken };
 
-// Surface: a surface with the watchers onPump, onSleep and onShow (NullSurface,
-// or the tests' recording fake), whose Quit_Game throws Quit. start() deals the
-// game, normally by Play_New_Game(game), which may run the computer's first turns.
+// surface: the game's surface, whose watchers this call uses while it runs. start() deals the game, normally by
+// Play_New_Game(game), which may run the computer's first turns.
 // Then the user presses until the game ends (the end-of-game question must be
 // answered No), a rule breaks, or TurnNo passes lastTurn.
-template <class Quit, class Surface, class Start>
-GameEnd Play_Whole_Game(Game& game, Surface& surface, SimulatedUser& user, GameInvariants& rules, int lastTurn,
+template <class Start>
+GameEnd Play_Whole_Game(Game& game, FakeSurface& surface, SimulatedUser& user, GameInvariants& rules, int lastTurn,
                         Start&& start) {
     const GameState& g = game.state;
     // The watchers refer to this call's arguments: they must not outlive it, however it ends.
     struct Unwatch {
-        Surface& s;
+        FakeSurface& s;
         ~Unwatch() {
             s.onSleep = nullptr;
             s.onPump = nullptr;
@@ -44,7 +45,7 @@ GameEnd Play_Whole_Game(Game& game, Surface& surface, SimulatedUser& user, GameI
             Play_Human_Pick(game, Col_Of(g, cell), Row_Of(g, cell));
             rules.After_Pick();
         }
-    } catch (const Quit&) {
+    } catch (const ProgramEnded&) {
         rules.At_End();
     }
     return rules.Kept() ? GameEnd::Finished : GameEnd::RuleBroken;
