@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <limits>
 
-#include "dialogs/BestWinsButtons.h"
 #include "dialogs/BestWinsNameValidator.h"
 #include "dialogs/DialogFont.h"
 #include "dialogs/Geometry.h"
+#include "records/BestWinsButtons.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <QFile>
 
 #include "dialogs/BestWins.h"
-#include "dialogs/BestWinsDialogHolder.h"
 #include "dialogs/BestWinsDataFolder.h"
-#include "dialogs/BestWinsDiskFile.h"
-#include "dialogs/BestWinsPlace.h"
-#include "dialogs/BestWinsTable.h"
 #include "dialogs/DialogKeeper.h"
+#include "records/BestWinsDialogHolder.h"
+#include "records/BestWinsDiskFile.h"
+#include "records/BestWinsPlace.h"
+#include "records/BestWinsTable.h"
 
 class BestWinsService::Holder final : public BestWinsDialogHolder {
 public:

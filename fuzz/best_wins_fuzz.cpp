@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "core/GameState.h"
-#include "dialogs/BestWinsCp1252.h"
-#include "dialogs/BestWinsStore.h"
-#include "dialogs/BestWinsTable.h"
+#include "records/BestWinsCp1252.h"
+#include "records/BestWinsStore.h"
+#include "records/BestWinsTable.h"
 
 namespace {
 

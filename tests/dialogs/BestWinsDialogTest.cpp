@@ -19,10 +19,10 @@
 #include "core/GameState.h"
 #include "core/Levels.h"
 #include "dialogs/BestWins.h"
-#include "dialogs/BestWinsPlace.h"
 #include "dialogs/BestWinsNameValidator.h"
 #include "dialogs/BestWinsService.h"
 #include "dialogs/Geometry.h"
+#include "records/BestWinsPlace.h"
 #include "tests/fakes/FakeSurface.h"
 
 namespace {

@@ -22,10 +22,10 @@
 
 #include "core/GameState.h"
 #include "dialogs/BestWinsDataFolder.h"
-#include "dialogs/BestWinsDiskFile.h"
-#include "dialogs/BestWinsFile.h"
-#include "dialogs/BestWinsPlace.h"
-#include "dialogs/BestWinsTable.h"
+#include "records/BestWinsDiskFile.h"
+#include "records/BestWinsFile.h"
+#include "records/BestWinsPlace.h"
+#include "records/BestWinsTable.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "dialogs/BestWinsFile.h"
+#include "records/BestWinsFile.h"
 
 #include <vector>
 
 #include "core/GameState.h"
-#include "dialogs/BestWinsCp1252.h"
-#include "dialogs/BestWinsTable.h"
+#include "records/BestWinsCp1252.h"
+#include "records/BestWinsTable.h"
 
 namespace {
 

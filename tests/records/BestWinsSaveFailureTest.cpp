@@ -24,11 +24,11 @@
 
 #include "core/GameState.h"
 #include "core/Levels.h"
-#include "dialogs/BestWinsDiskFile.h"
-#include "dialogs/BestWinsFile.h"
-#include "dialogs/BestWinsTable.h"
-#include "tests/dialogs/BestWinsFakes.h"
+#include "records/BestWinsDiskFile.h"
+#include "records/BestWinsFile.h"
+#include "records/BestWinsTable.h"
 #include "tests/fakes/FakeSurface.h"
+#include "tests/records/BestWinsFakes.h"
 
 namespace {
 

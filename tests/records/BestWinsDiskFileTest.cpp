@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/GameState.h"
-#include "dialogs/BestWinsDiskFile.h"
-#include "dialogs/BestWinsTable.h"
+#include "records/BestWinsDiskFile.h"
+#include "records/BestWinsTable.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/GameState.h"
-#include "dialogs/BestWinsCp1252.h"
-#include "dialogs/BestWinsFile.h"
-#include "dialogs/BestWinsTable.h"
-#include "tests/dialogs/BestWinsDamagedFiles.h"
+#include "records/BestWinsCp1252.h"
+#include "records/BestWinsFile.h"
+#include "records/BestWinsTable.h"
+#include "tests/records/BestWinsDamagedFiles.h"
 
 namespace {
 

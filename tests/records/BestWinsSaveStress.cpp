@@ -20,9 +20,9 @@
 #include <unistd.h>
 
 #include "core/GameState.h"
-#include "dialogs/BestWinsDiskFile.h"
-#include "dialogs/BestWinsFile.h"
-#include "dialogs/BestWinsTable.h"
+#include "records/BestWinsDiskFile.h"
+#include "records/BestWinsFile.h"
+#include "records/BestWinsTable.h"
 
 namespace {
 

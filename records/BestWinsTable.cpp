@@ -1,12 +1,12 @@
-#include "dialogs/BestWinsTable.h"
+#include "records/BestWinsTable.h"
 
 #include <string>
 
 #include "core/CommandGate.h"
 #include "core/GameState.h"
-#include "dialogs/BestWinsDialogHolder.h"
-#include "dialogs/BestWinsFile.h"
-#include "dialogs/BestWinsStore.h"
+#include "records/BestWinsDialogHolder.h"
+#include "records/BestWinsFile.h"
+#include "records/BestWinsStore.h"
 
 namespace {
 
