@@ -10,7 +10,7 @@
 #include "records/BestWinsDialogHolder.h"
 #include "records/BestWinsDiskFile.h"
 #include "records/BestWinsPlace.h"
-#include "records/BestWinsTable.h"
+#include "records/BestWinsRules.h"
 
 class BestWinsService::Holder final : public BestWinsDialogHolder {
 public:

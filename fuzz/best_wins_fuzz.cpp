@@ -9,8 +9,8 @@
 
 #include "core/GameState.h"
 #include "records/BestWinsCp1252.h"
+#include "records/BestWinsRules.h"
 #include "records/BestWinsStore.h"
-#include "records/BestWinsTable.h"
 
 namespace {
 

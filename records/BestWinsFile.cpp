@@ -4,7 +4,7 @@
 
 #include "core/GameState.h"
 #include "records/BestWinsCp1252.h"
-#include "records/BestWinsTable.h"
+#include "records/BestWinsRules.h"
 
 namespace {
 

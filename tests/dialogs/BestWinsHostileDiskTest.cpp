@@ -25,7 +25,7 @@
 #include "records/BestWinsDiskFile.h"
 #include "records/BestWinsFile.h"
 #include "records/BestWinsPlace.h"
-#include "records/BestWinsTable.h"
+#include "records/BestWinsRules.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "core/GameState.h"
 #include "records/BestWinsDiskFile.h"
-#include "records/BestWinsTable.h"
+#include "records/BestWinsRules.h"
 
 namespace {
 

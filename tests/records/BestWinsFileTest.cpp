@@ -6,7 +6,7 @@
 #include "core/GameState.h"
 #include "records/BestWinsCp1252.h"
 #include "records/BestWinsFile.h"
-#include "records/BestWinsTable.h"
+#include "records/BestWinsRules.h"
 #include "tests/records/BestWinsDamagedFiles.h"
 
 namespace {

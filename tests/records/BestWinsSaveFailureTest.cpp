@@ -26,7 +26,7 @@
 #include "core/Levels.h"
 #include "records/BestWinsDiskFile.h"
 #include "records/BestWinsFile.h"
-#include "records/BestWinsTable.h"
+#include "records/BestWinsRules.h"
 #include "tests/fakes/FakeSurface.h"
 #include "tests/records/BestWinsFakes.h"
 

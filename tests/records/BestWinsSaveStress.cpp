@@ -22,7 +22,7 @@
 #include "core/GameState.h"
 #include "records/BestWinsDiskFile.h"
 #include "records/BestWinsFile.h"
-#include "records/BestWinsTable.h"
+#include "records/BestWinsRules.h"
 
 namespace {
 

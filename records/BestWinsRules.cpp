@@ -1,4 +1,4 @@
-#include "records/BestWinsTable.h"
+#include "records/BestWinsRules.h"
 
 #include <string>
 

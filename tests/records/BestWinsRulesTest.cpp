@@ -7,7 +7,7 @@
 #include "core/GameState.h"
 #include "core/Levels.h"
 #include "records/BestWinsFile.h"
-#include "records/BestWinsTable.h"
+#include "records/BestWinsRules.h"
 #include "tests/fakes/FakeSurface.h"
 #include "tests/records/BestWinsFakes.h"
 
