@@ -21,10 +21,11 @@ private:
     DialogKeeper<BestWins> keeper_;
 };
 
-BestWinsService::BestWinsService(GameState& state, const WindowSurface& surface, QWidget* parent)
+BestWinsService::BestWinsService(const GameState& state, const WindowSurface& surface, QWidget* parent)
     : BestWinsService(state, surface, parent, QString()) {}
 
-BestWinsService::BestWinsService(GameState& state, const WindowSurface& surface, QWidget* parent, const QString& folder)
+BestWinsService::BestWinsService(const GameState& state, const WindowSurface& surface, QWidget* parent,
+                                 const QString& folder)
     : state_(state), surface_(surface), dialog_(std::make_unique<Holder>(parent)), folder_(folder) {}
 
 BestWinsService::~BestWinsService() = default;
@@ -44,8 +45,8 @@ BestWinsDiskFile& BestWinsService::File() {
     return *file_;
 }
 
-void BestWinsService::Load_Best_Wins() { ::Load_Best_Wins(state_, File()); }
+void BestWinsService::Load_Best_Wins() { ::Load_Best_Wins(table_, File()); }
 
-void BestWinsService::Update_Best_Wins(int pct) { ::Update_Best_Wins(state_, *dialog_, File(), pct); }
+void BestWinsService::Update_Best_Wins(int pct) { ::Update_Best_Wins(table_, state_, *dialog_, File(), pct); }
 
-void BestWinsService::mnuBest_Click() { ::mnuBest_Click(state_, surface_, *dialog_, File()); }
+void BestWinsService::mnuBest_Click() { ::mnuBest_Click(table_, state_, surface_, *dialog_, File()); }
