@@ -21,7 +21,7 @@
 #include "dialogs/BestWins.h"
 #include "dialogs/BestWinsNameValidator.h"
 #include "dialogs/BestWinsService.h"
-#include "dialogs/Geometry.h"
+#include "look/Geometry.h"
 #include "records/BestWinsPlace.h"
 #include "tests/fakes/FakeSurface.h"
 

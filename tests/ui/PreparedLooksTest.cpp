@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "dialogs/Geometry.h"
+#include "look/Geometry.h"
 #include "tests/ui/WindowFixture.h"
 
 namespace {
