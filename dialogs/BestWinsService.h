@@ -31,7 +31,7 @@ public:
 
     // The folder of tessel.dat; empty until Load_Best_Wins has decided it.
     QString Folder() const { return folder_; }
-    // This run's table: read by Load_Best_Wins, changed by the two routines above.
+    // This run's table: filled by Load_Best_Wins, changed by Update_Best_Wins and mnuBest_Click.
     BestWinsTable& Table() { return table_; }
 
 private:

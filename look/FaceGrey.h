@@ -1,4 +1,4 @@
-// The light grey face of the game's windows: the main window, its status strip and card slots, and the dialogs' boxes.
+// The light grey face of the main window, its board, status strip and card slots, and of the dialogs' boxes.
 #pragma once
 
 #include <QColor>
