@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "look/FaceGrey.h"
+
 namespace {
 
 // Fills itself and draws one outline: a paint handler that does as good as nothing.
@@ -20,7 +22,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.fillRect(rect(), QColor(192, 192, 192));
+        painter.fillRect(rect(), kFaceGrey);
         painter.setPen(Qt::black);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }

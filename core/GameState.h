@@ -2,18 +2,12 @@
 // The computer's recall is its own (PCPlayer); the board view and the window keep their own sizes and flags.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "core/Piece.h"
 
 struct GameState {
-    // Best Wins table, indexed by level 1..3 (entry 0 unused).
-    std::array<std::string, 4> BestName{};
-    std::array<std::uint8_t, 4> BestScore{};
-
     std::int16_t Rows = 0;
     std::int16_t Cols = 0;
     float FlipTime = 0.0f;  // seconds: 0.5, 0.75, 1, 2 or 3

@@ -5,7 +5,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "dialogs/Geometry.h"
+#include "look/FaceGrey.h"
+#include "look/Geometry.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ AboutBox::AboutBox(QWidget* parent) : HidingDialog(parent, QStringLiteral("About
     icon_ = new QLabel(this);
     icon_->setGeometry(Twips_Rect(180, 180, 480, 480));
     QPalette grey = icon_->palette();
-    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    grey.setColor(QPalette::Window, kFaceGrey);
     icon_->setPalette(grey);
     icon_->setAutoFillBackground(true);
     const QPixmap picture(QString::fromLatin1(kIconResource));

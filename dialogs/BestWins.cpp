@@ -6,10 +6,11 @@
 #include <QPushButton>
 #include <limits>
 
-#include "dialogs/BestWinsButtons.h"
 #include "dialogs/BestWinsNameValidator.h"
 #include "dialogs/DialogFont.h"
-#include "dialogs/Geometry.h"
+#include "look/FaceGrey.h"
+#include "look/Geometry.h"
+#include "records/BestWinsButtons.h"
 
 namespace {
 
@@ -60,8 +61,8 @@ BestWins::BestWins(QWidget* parent) : HidingDialog(parent, QStringLiteral("Best 
 
     QPalette boxColours = palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        boxColours.setColor(group, QPalette::Base, QColor(192, 192, 192));
-        boxColours.setColor(group, QPalette::Window, QColor(192, 192, 192));
+        boxColours.setColor(group, QPalette::Base, kFaceGrey);
+        boxColours.setColor(group, QPalette::Window, kFaceGrey);
     }
     boxColours.setColor(QPalette::Active, QPalette::Text, Qt::black);
     boxColours.setColor(QPalette::Inactive, QPalette::Text, Qt::black);

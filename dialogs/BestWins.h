@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
-#include "dialogs/BestWinsView.h"
 #include "dialogs/HidingDialog.h"
+#include "records/BestWinsView.h"
 
 class QLineEdit;
 class QPushButton;

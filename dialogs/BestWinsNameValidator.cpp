@@ -1,6 +1,6 @@
 #include "dialogs/BestWinsNameValidator.h"
 
-#include "dialogs/BestWinsCp1252.h"
+#include "records/BestWinsCp1252.h"
 
 QValidator::State BestWinsNameValidator::validate(QString& input, int& /*pos*/) const {
     const QList<uint> characters = input.toUcs4();

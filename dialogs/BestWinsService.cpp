@@ -5,12 +5,12 @@
 #include <QFile>
 
 #include "dialogs/BestWins.h"
-#include "dialogs/BestWinsDialogHolder.h"
 #include "dialogs/BestWinsDataFolder.h"
-#include "dialogs/BestWinsDiskFile.h"
-#include "dialogs/BestWinsPlace.h"
-#include "dialogs/BestWinsTable.h"
 #include "dialogs/DialogKeeper.h"
+#include "records/BestWinsDialogHolder.h"
+#include "records/BestWinsDiskFile.h"
+#include "records/BestWinsPlace.h"
+#include "records/BestWinsRules.h"
 
 class BestWinsService::Holder final : public BestWinsDialogHolder {
 public:
@@ -21,10 +21,11 @@ private:
     DialogKeeper<BestWins> keeper_;
 };
 
-BestWinsService::BestWinsService(GameState& state, const WindowSurface& surface, QWidget* parent)
+BestWinsService::BestWinsService(const GameState& state, const WindowSurface& surface, QWidget* parent)
     : BestWinsService(state, surface, parent, QString()) {}
 
-BestWinsService::BestWinsService(GameState& state, const WindowSurface& surface, QWidget* parent, const QString& folder)
+BestWinsService::BestWinsService(const GameState& state, const WindowSurface& surface, QWidget* parent,
+                                 const QString& folder)
     : state_(state), surface_(surface), dialog_(std::make_unique<Holder>(parent)), folder_(folder) {}
 
 BestWinsService::~BestWinsService() = default;
@@ -44,8 +45,8 @@ BestWinsDiskFile& BestWinsService::File() {
     return *file_;
 }
 
-void BestWinsService::Load_Best_Wins() { ::Load_Best_Wins(state_, File()); }
+void BestWinsService::Load_Best_Wins() { ::Load_Best_Wins(table_, File()); }
 
-void BestWinsService::Update_Best_Wins(int pct) { ::Update_Best_Wins(state_, *dialog_, File(), pct); }
+void BestWinsService::Update_Best_Wins(int pct) { ::Update_Best_Wins(table_, state_, *dialog_, File(), pct); }
 
-void BestWinsService::mnuBest_Click() { ::mnuBest_Click(state_, surface_, *dialog_, File()); }
+void BestWinsService::mnuBest_Click() { ::mnuBest_Click(table_, state_, surface_, *dialog_, File()); }

@@ -1,4 +1,4 @@
-// Owns the Best Wins dialog's lifetime and where tessel.dat lives; the main window holds one.
+// Owns the Best Wins table, its dialog's lifetime and where tessel.dat lives; the main window holds one.
 #pragma once
 
 #include <QPointer>
@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/BestWinsUpdater.h"
+#include "records/BestWinsTable.h"
 
 class BestWins;
 class BestWinsDiskFile;
@@ -17,9 +18,9 @@ class BestWinsService final : public BestWinsUpdater {
 public:
     // tessel.dat goes beside the program, or to the user's data folder if that cannot be written
     // (see Best_Wins_Place).
-    BestWinsService(GameState& state, const WindowSurface& surface, QWidget* parent);
+    BestWinsService(const GameState& state, const WindowSurface& surface, QWidget* parent);
     // tessel.dat goes into this folder, whatever it is.
-    BestWinsService(GameState& state, const WindowSurface& surface, QWidget* parent, const QString& folder);
+    BestWinsService(const GameState& state, const WindowSurface& surface, QWidget* parent, const QString& folder);
     ~BestWinsService() override;
     BestWinsService(const BestWinsService&) = delete;
     BestWinsService& operator=(const BestWinsService&) = delete;
@@ -30,13 +31,16 @@ public:
 
     // The folder of tessel.dat; empty until Load_Best_Wins has decided it.
     QString Folder() const { return folder_; }
+    // This run's table: filled by Load_Best_Wins, changed by Update_Best_Wins and mnuBest_Click.
+    BestWinsTable& Table() { return table_; }
 
 private:
     class Holder;
     BestWinsDiskFile& File();
 
-    GameState& state_;
+    const GameState& state_;  // read for the level and whether a command may run
     const WindowSurface& surface_;
+    BestWinsTable table_;
     std::unique_ptr<Holder> dialog_;
     QString folder_;
     std::unique_ptr<BestWinsDiskFile> file_;

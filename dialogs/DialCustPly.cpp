@@ -4,9 +4,9 @@
 #include <QScrollBar>
 
 #include "dialogs/DialogFont.h"
-#include "dialogs/Geometry.h"
 #include "dialogs/NumberBox.h"
 #include "dialogs/Spinner.h"
+#include "look/Geometry.h"
 
 namespace {
 

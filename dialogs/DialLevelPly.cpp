@@ -5,9 +5,9 @@
 #include <QShowEvent>
 
 #include "dialogs/DialogFont.h"
-#include "dialogs/Geometry.h"
 #include "dialogs/NumberBox.h"
 #include "dialogs/Spinner.h"
+#include "look/Geometry.h"
 
 DialLevelPly::DialLevelPly(QWidget* parent) : OkCancelDialog(parent, QStringLiteral("Dial PC Level"), 2880, 1350) {
     auto* label = new QLabel(QStringLiteral("PC Think Depth:"), this);

@@ -4,7 +4,7 @@
 #include <QPalette>
 #include <QPushButton>
 
-#include "dialogs/Geometry.h"
+#include "look/Geometry.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 
 #include "dialogs/DialogFont.h"
-#include "dialogs/Geometry.h"
+#include "look/Geometry.h"
 
 HidingDialog::HidingDialog(QWidget* parent, const QString& caption, int clientWidthTwips, int clientHeightTwips)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |

@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "dialogs/Geometry.h"
+#include "look/Geometry.h"
 
 void OkCancelDialog::Add_Buttons(const QRect& okTwips, const QRect& cancelTwips) {
     buttonOK_ = new QPushButton(QStringLiteral("&OK"), this);

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/GameState.h"
-#include "dialogs/BestWinsCp1252.h"
-#include "dialogs/BestWinsStore.h"
-#include "dialogs/BestWinsTable.h"
+#include "records/BestWinsCp1252.h"
+#include "records/BestWinsRules.h"
+#include "records/BestWinsStore.h"
+#include "records/BestWinsTable.h"
 
 namespace {
 
@@ -36,18 +36,18 @@ void Require(bool holds, const char* rule) {
     std::abort();
 }
 
-// A state full of leftovers, including the unused entry 0, so that a read that forgets an item shows.
-GameState Leftovers() {
-    GameState g;
+// A table full of leftovers, including the unused entry 0, so that a read that forgets an item shows.
+BestWinsTable Leftovers() {
+    BestWinsTable table;
     for (int i = 0; i <= 3; ++i) {
-        g.BestName[i] = "left over " + std::to_string(i);
-        g.BestScore[i] = static_cast<std::uint8_t>(200 + i);
+        table.BestName[i] = "left over " + std::to_string(i);
+        table.BestScore[i] = static_cast<std::uint8_t>(200 + i);
     }
-    return g;
+    return table;
 }
 
 // Entries 1..3; entry 0 is never used.
-bool Same_Table(const GameState& a, const GameState& b) {
+bool Same_Table(const BestWinsTable& a, const BestWinsTable& b) {
     for (int i = 1; i <= 3; ++i) {
         if (a.BestName[i] != b.BestName[i] || a.BestScore[i] != b.BestScore[i]) return false;
     }
@@ -88,13 +88,13 @@ bool Well_Formed_File(std::string_view bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     MemoryFile file(std::string(reinterpret_cast<const char*>(data), size));
 
-    GameState table = Leftovers();
+    BestWinsTable table = Leftovers();
     Load_Best_Wins(table, file);
     Require(table.BestName[0] == Leftovers().BestName[0] && table.BestScore[0] == Leftovers().BestScore[0],
             "reading touches only entries 1..3");
     for (int i = 1; i <= 3; ++i) Require(Writable_Name(table.BestName[i]), "every name read can be written whole");
 
-    GameState fresh;
+    BestWinsTable fresh;
     Load_Best_Wins(fresh, file);
     Require(Same_Table(table, fresh), "what the table held before does not show through the file");
 
@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string written = file.Bytes();
     Require(Well_Formed_File(written), "the file written follows the writing rules");
 
-    GameState reread = Leftovers();
+    BestWinsTable reread = Leftovers();
     Load_Best_Wins(reread, file);
     Require(Same_Table(reread, table), "the file written reads back to the same table");
 

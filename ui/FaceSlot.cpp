@@ -3,11 +3,12 @@
 #include <QMouseEvent>
 
 #include "assets/Assets.h"
+#include "look/FaceGrey.h"
 
 FaceSlot::FaceSlot(QWidget* parent) : QLabel(parent) {
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(192, 192, 192));
+    palette.setColor(QPalette::Window, kFaceGrey);
     setPalette(palette);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFrameStyle(QFrame::NoFrame);

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "dialogs/Geometry.h"
+#include "look/Geometry.h"
 
 FieldLayout Field_Layout(int rows, int cols) {
     // 16-bit sizes as the game computes them; every level's board fits.

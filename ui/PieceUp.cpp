@@ -10,7 +10,7 @@
 #include "core/Flags.h"
 #include "core/GameState.h"
 #include "core/RandomSource.h"
-#include "dialogs/Geometry.h"
+#include "look/Geometry.h"
 
 double Frac_Part(double v) { return v - std::floor(v); }
 

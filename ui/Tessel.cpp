@@ -22,18 +22,17 @@
 #include "core/Levels.h"
 #include "dialogs/BestWinsService.h"
 #include "dialogs/CustomFieldDialogsQt.h"
-#include "dialogs/Geometry.h"
 #include "dialogs/HelpMenu.h"
 #include "flow/GameCommands.h"
 #include "flow/GameFlow.h"
 #include "flow/LevelCommands.h"
+#include "look/FaceGrey.h"
+#include "look/Geometry.h"
 #include "ui/FaceSlot.h"
 #include "ui/FieldLayout.h"
 #include "ui/PieceUp.h"
 
 namespace {
-
-const QColor kFace(192, 192, 192);
 
 // "MS Sans Serif" 8.25 point bold does not exist here; DejaVu Sans, which the
 // set-up installs, at 10 pixels keeps "You:" clear of the counter beside it
@@ -47,7 +46,7 @@ QFont Status_Font() {
 
 void Set_Background(QWidget& widget, QPalette::ColorRole role) {
     QPalette palette = widget.palette();
-    palette.setColor(role, kFace);
+    palette.setColor(role, kFaceGrey);
     widget.setPalette(palette);
 }
 

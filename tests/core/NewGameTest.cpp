@@ -114,8 +114,6 @@ TEST(WhoBegins, ExactlyHalfIsTheUsers) {
 TEST(NewGameKeeps, LevelFlipTimeAndBestWins) {
     TestGame t;
     t.state.FlipTime = 2.0f;
-    t.state.BestName[2] = "ANNA";
-    t.state.BestScore[2] = 70;
     Set_Fixed_Level(t.state, 2);
     const GameState before = t.state;
     Play_New_Game(t.game);
@@ -126,8 +124,8 @@ TEST(NewGameKeeps, LevelFlipTimeAndBestWins) {
     EXPECT_EQ(t.state.Couples, before.Couples);
     EXPECT_EQ(t.state.RecallSize, before.RecallSize);
     EXPECT_FLOAT_EQ(t.state.FlipTime, 2.0f);
-    EXPECT_EQ(t.state.BestName, before.BestName);
-    EXPECT_EQ(t.state.BestScore, before.BestScore);
+    // The table belongs to the records; the rules reach it only by offering a finished game's result.
+    EXPECT_TRUE(t.bestWins.offered.empty());
 }
 
 }  // namespace

@@ -19,10 +19,10 @@
 #include "core/GameState.h"
 #include "core/Levels.h"
 #include "dialogs/BestWins.h"
-#include "dialogs/BestWinsPlace.h"
 #include "dialogs/BestWinsNameValidator.h"
 #include "dialogs/BestWinsService.h"
-#include "dialogs/Geometry.h"
+#include "look/Geometry.h"
+#include "records/BestWinsPlace.h"
 #include "testkit/FakeSurface.h"
 
 namespace {
@@ -40,8 +40,8 @@ struct BestWinsWindowFixture : ::testing::Test {
     BestWinsWindowFixture() {
         Set_Start_Values(state);
         service.Load_Best_Wins();
-        state.BestName = {"", "Ann", "Bob", "Cy"};
-        state.BestScore = {0, 40, 50, 60};
+        service.Table().BestName = {"", "Ann", "Bob", "Cy"};
+        service.Table().BestScore = {0, 40, 50, 60};
     }
 
     // Runs act on the dialog once it is shown modally by whatever the test calls next.
@@ -107,8 +107,8 @@ TEST_F(BestWinsWindowFixture, RecordDialogTakesAValidNameAndEnterPressesOK) {
     });
     End_Game(2, 77);
     const std::string typed = "Zo\xc3\xab Ann  \xe2\x82\xac" + std::string(15, 'x');
-    EXPECT_EQ(state.BestName[2], typed);
-    EXPECT_EQ(state.BestScore[2], 77);
+    EXPECT_EQ(service.Table().BestName[2], typed);
+    EXPECT_EQ(service.Table().BestScore[2], 77);
     EXPECT_EQ(File_Bytes(), QByteArray("\"Ann\"\r\n\"Zo\xeb" " Ann  \x80xxxxxxxxxxxxxxx\"\r\n\"Cy\"\r\n40\r\n77\r\n60\r\n"));
 }
 
@@ -121,8 +121,8 @@ TEST_F(BestWinsWindowFixture, EnterAtOnceStoresYOUAndEscapeDoesNothing) {
         QTest::keyClick(d.Box(1), Qt::Key_Enter);
     });
     End_Game(1, 41);
-    EXPECT_EQ(state.BestName[1], "YOU");
-    EXPECT_EQ(state.BestScore[1], 41);
+    EXPECT_EQ(service.Table().BestName[1], "YOU");
+    EXPECT_EQ(service.Table().BestScore[1], 41);
 }
 
 // Rule: a name of any length from a hand-edited file is shown whole and written back whole when the
@@ -135,7 +135,7 @@ TEST_F(BestWinsWindowFixture, LongNameFromTheFileSurvivesTheRecordDialog) {
         f.write(QByteArray::fromStdString("\"" + longName + "\"\r\n\"Bob\"\r\n\"Cy\"\r\n40\r\n50\r\n60\r\n"));
     }
     service.Load_Best_Wins();
-    ASSERT_EQ(state.BestName[1], longName);
+    ASSERT_EQ(service.Table().BestName[1], longName);
     While_Shown([&](BestWins& d) {
         EXPECT_EQ(d.Box(1)->text().size(), 40000);
         QLineEdit* name = d.Box(2);
@@ -145,7 +145,7 @@ TEST_F(BestWinsWindowFixture, LongNameFromTheFileSurvivesTheRecordDialog) {
         QTest::keyClick(name, Qt::Key_Return);
     });
     End_Game(2, 77);
-    EXPECT_EQ(state.BestName[1], longName);
+    EXPECT_EQ(service.Table().BestName[1], longName);
     EXPECT_EQ(File_Bytes(), QByteArray::fromStdString("\"" + longName + "\"\r\n\"" + std::string(25, 'x') +
                                                       "\"\r\n\"Cy\"\r\n40\r\n77\r\n60\r\n"));
 }
@@ -176,8 +176,8 @@ TEST_F(BestWinsWindowFixture, HiddenDialogKeepsEverythingAndTheCloseBoxStartsAfr
         d.close();
     });
     End_Game(3, 99);
-    EXPECT_EQ(state.BestName[3], "Cy");
-    EXPECT_EQ(state.BestScore[3], 60);
+    EXPECT_EQ(service.Table().BestName[3], "Cy");
+    EXPECT_EQ(service.Table().BestScore[3], 60);
     EXPECT_EQ(File_Bytes(), QByteArray("\"Ann\"\r\n\"Bob\"\r\n\"Cy\"\r\n40\r\n50\r\n60\r\n"));
 
     ASSERT_EQ(Dialogs().size(), 1);
@@ -207,8 +207,8 @@ TEST_F(BestWinsWindowFixture, ClearScoresThenOKFromTheMenuClearsAndWrites) {
         QTest::mouseClick(d.OKBut(), Qt::LeftButton);
     });
     service.mnuBest_Click();
-    EXPECT_EQ(state.BestName[2], "NOBODY");
-    EXPECT_EQ(state.BestScore[3], 0);
+    EXPECT_EQ(service.Table().BestName[2], "NOBODY");
+    EXPECT_EQ(service.Table().BestScore[3], 0);
     EXPECT_EQ(File_Bytes().size(), 39);
 }
 
@@ -323,7 +323,7 @@ TEST(BestWinsServiceFile, ReadsAndWritesInItsFolder) {
         BestWinsService service(state, surface, nullptr, folder.path());
         service.Load_Best_Wins();
         EXPECT_EQ(service.Folder(), folder.path());
-        EXPECT_EQ(state.BestName[1], "NOBODY");
+        EXPECT_EQ(service.Table().BestName[1], "NOBODY");
         EXPECT_FALSE(QFileInfo::exists(folder.filePath("tessel.dat")));
         state.Level = 1;
         service.Update_Best_Wins(0);  // no record: the file is written all the same
@@ -339,8 +339,8 @@ TEST(BestWinsServiceFile, ReadsAndWritesInItsFolder) {
     f.close();
     BestWinsService again(state, surface, nullptr, folder.path());
     again.Load_Best_Wins();
-    EXPECT_EQ(state.BestName[1], "Zo\xc3\xab");
-    EXPECT_EQ(state.BestScore[3], 3);
+    EXPECT_EQ(again.Table().BestName[1], "Zo\xc3\xab");
+    EXPECT_EQ(again.Table().BestScore[3], 3);
 }
 
 }  // namespace

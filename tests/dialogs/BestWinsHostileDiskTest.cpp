@@ -20,12 +20,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/GameState.h"
 #include "dialogs/BestWinsDataFolder.h"
-#include "dialogs/BestWinsDiskFile.h"
-#include "dialogs/BestWinsFile.h"
-#include "dialogs/BestWinsPlace.h"
-#include "dialogs/BestWinsTable.h"
+#include "records/BestWinsDiskFile.h"
+#include "records/BestWinsFile.h"
+#include "records/BestWinsPlace.h"
+#include "records/BestWinsRules.h"
+#include "records/BestWinsTable.h"
 
 namespace {
 
@@ -34,20 +34,20 @@ namespace fs = std::filesystem;
 using Names = std::array<std::string, 3>;
 using Scores = std::array<int, 3>;
 
-GameState Table(const Names& names, const Scores& scores) {
-    GameState g;
+BestWinsTable Table(const Names& names, const Scores& scores) {
+    BestWinsTable table;
     for (int i = 1; i <= 3; ++i) {
-        g.BestName[i] = names[i - 1];
-        g.BestScore[i] = static_cast<std::uint8_t>(scores[i - 1]);
+        table.BestName[i] = names[i - 1];
+        table.BestScore[i] = static_cast<std::uint8_t>(scores[i - 1]);
     }
-    return g;
+    return table;
 }
 
 const std::string kOld = Format_Best_Wins(Table({"Ann", "Bob", "Cy"}, {10, 20, 30}));
 const std::string kData = Format_Best_Wins(Table({"Dee", "Ed", "Flo"}, {40, 50, 60}));
 // What the game saves: first a cleared table, then a record, so a stale thing must survive more than one save.
-const GameState kCleared = Table({"NOBODY", "NOBODY", "NOBODY"}, {0, 0, 0});
-const GameState kNew = Table({"Eve", "Fay", "Gus"}, {1, 2, 3});
+const BestWinsTable kCleared = Table({"NOBODY", "NOBODY", "NOBODY"}, {0, 0, 0});
+const BestWinsTable kNew = Table({"Eve", "Fay", "Gus"}, {1, 2, 3});
 
 std::string Octal(mode_t mode) {
     char text[8];
@@ -316,11 +316,11 @@ TEST_P(BestWinsHostileDisk, LeavesOnlyWhatTheCaseAllows) {
     ::alarm(30);
 
     BestWinsDiskFile file(Best_Wins_Place(scene_.Program(), Best_Wins_Data_Folder()));
-    GameState g = Table({"left", "over", "here"}, {201, 202, 203});
-    Load_Best_Wins(g, file);
+    BestWinsTable table = Table({"left", "over", "here"}, {201, 202, 203});
+    Load_Best_Wins(table, file);
     for (int i = 1; i <= 3; ++i) {
-        EXPECT_EQ(g.BestName[i], c.namesRead[i - 1]) << "name " << i << " as read";
-        EXPECT_EQ(g.BestScore[i], c.scoresRead[i - 1]) << "score " << i << " as read";
+        EXPECT_EQ(table.BestName[i], c.namesRead[i - 1]) << "name " << i << " as read";
+        EXPECT_EQ(table.BestScore[i], c.scoresRead[i - 1]) << "score " << i << " as read";
     }
     EXPECT_EQ(Save_Best_Wins(kCleared, file), c.saves) << "first save";
     EXPECT_EQ(Save_Best_Wins(kNew, file), c.saves) << "second save";

@@ -7,8 +7,8 @@
 
 #include "core/GameState.h"
 #include "core/Levels.h"
-#include "dialogs/Geometry.h"
 #include "dialogs/HelpMenu.h"
+#include "look/Geometry.h"
 #include "tests/dialogs/ModalSteps.h"
 #include "testkit/BusyStates.h"
 #include "testkit/FakeSurface.h"

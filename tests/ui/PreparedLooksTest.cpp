@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/Board.h"
-#include "dialogs/Geometry.h"
+#include "look/Geometry.h"
 #include "tests/ui/WindowFixture.h"
 #include "ui/PieceUp.h"
 

@@ -10,10 +10,10 @@
 
 #include <gtest/gtest.h>
 
-#include "dialogs/BestWinsButtons.h"
-#include "dialogs/BestWinsDialogHolder.h"
-#include "dialogs/BestWinsStore.h"
-#include "dialogs/BestWinsView.h"
+#include "records/BestWinsButtons.h"
+#include "records/BestWinsDialogHolder.h"
+#include "records/BestWinsStore.h"
+#include "records/BestWinsView.h"
 
 // How the user ends one showing.
 struct BestWinsEnding {

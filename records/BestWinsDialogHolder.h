@@ -1,7 +1,7 @@
 // Keeps the one Best Wins dialog: made on first touch, kept while hidden, made anew after its close box.
 #pragma once
 
-#include "dialogs/BestWinsView.h"
+#include "records/BestWinsView.h"
 
 class BestWinsDialogHolder {
 public:

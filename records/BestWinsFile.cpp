@@ -1,10 +1,9 @@
-#include "dialogs/BestWinsFile.h"
+#include "records/BestWinsFile.h"
 
 #include <vector>
 
-#include "core/GameState.h"
-#include "dialogs/BestWinsCp1252.h"
-#include "dialogs/BestWinsTable.h"
+#include "records/BestWinsCp1252.h"
+#include "records/BestWinsTable.h"
 
 namespace {
 
@@ -63,29 +62,29 @@ std::optional<std::uint8_t> Parse_Score(std::string_view item) {
     return static_cast<std::uint8_t>(value);
 }
 
-std::string Format_Best_Wins(const GameState& g) {
+std::string Format_Best_Wins(const BestWinsTable& table) {
     std::string out;
     for (int i = 1; i <= 3; ++i) {
         out += '"';
-        out += Utf8_To_Cp1252(g.BestName[i]);
+        out += Utf8_To_Cp1252(table.BestName[i]);
         out += '"';
         out += kLineEnd;
     }
     for (int i = 1; i <= 3; ++i) {
-        out += std::to_string(g.BestScore[i]);
+        out += std::to_string(table.BestScore[i]);
         out += kLineEnd;
     }
     return out;
 }
 
-void Parse_Best_Wins(std::string_view bytes, GameState& g) {
-    Clear_Best_Wins(g);
+void Parse_Best_Wins(std::string_view bytes, BestWinsTable& table) {
+    Clear_Best_Wins(table);
     const std::vector<std::string_view> records = Records(bytes);
     for (std::size_t r = 0; r < records.size(); ++r) {
         if (r < 3) {
-            if (const auto name = Parse_Name(records[r])) g.BestName[r + 1] = Cp1252_To_Utf8(*name);
+            if (const auto name = Parse_Name(records[r])) table.BestName[r + 1] = Cp1252_To_Utf8(*name);
         } else if (const auto score = Parse_Score(records[r])) {
-            g.BestScore[r - 2] = *score;
+            table.BestScore[r - 2] = *score;
         }
     }
 }

@@ -1,4 +1,4 @@
-#include "dialogs/BestWinsCp1252.h"
+#include "records/BestWinsCp1252.h"
 
 #include <array>
 #include <cstdint>

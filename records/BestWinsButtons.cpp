@@ -1,6 +1,6 @@
-#include "dialogs/BestWinsButtons.h"
+#include "records/BestWinsButtons.h"
 
-#include "dialogs/BestWinsView.h"
+#include "records/BestWinsView.h"
 
 void ClearScore_Click(BestWinsView& dialog) {
     dialog.Set_Tag("Clear");

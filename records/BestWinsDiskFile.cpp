@@ -1,4 +1,4 @@
-#include "dialogs/BestWinsDiskFile.h"
+#include "records/BestWinsDiskFile.h"
 
 #include <cerrno>
 #include <chrono>
@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "dialogs/BestWinsPermission.h"
+#include "records/BestWinsPermission.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "dialogs/BestWinsPlace.h"
-#include "dialogs/BestWinsStore.h"
+#include "records/BestWinsPlace.h"
+#include "records/BestWinsStore.h"
 
 class BestWinsDiskFile final : public BestWinsStore {
 public:

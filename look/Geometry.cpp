@@ -1,4 +1,4 @@
-#include "dialogs/Geometry.h"
+#include "look/Geometry.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,8 +1,8 @@
-#include "dialogs/BestWinsPlace.h"
+#include "records/BestWinsPlace.h"
 
 #include <system_error>
 
-#include "dialogs/BestWinsPermission.h"
+#include "records/BestWinsPermission.h"
 
 namespace {
 

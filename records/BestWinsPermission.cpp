@@ -1,4 +1,4 @@
-#include "dialogs/BestWinsPermission.h"
+#include "records/BestWinsPermission.h"
 
 #include <vector>
 

@@ -7,9 +7,9 @@
 #include <iterator>
 #include <string>
 
-#include "core/GameState.h"
-#include "dialogs/BestWinsDiskFile.h"
-#include "dialogs/BestWinsTable.h"
+#include "records/BestWinsDiskFile.h"
+#include "records/BestWinsRules.h"
+#include "records/BestWinsTable.h"
 
 namespace {
 
@@ -56,13 +56,13 @@ TEST_F(BestWinsDiskFixture, MissingOrUnreadableFileGivesTheClearedTable) {
         SCOPED_TRACE(directoryInItsPlace ? "a folder named tessel.dat" : "no file");
         if (directoryInItsPlace) fs::create_directory(path());
         BestWinsDiskFile file(path());
-        GameState g;
-        g.BestName[2] = "old";
-        g.BestScore[2] = 99;
-        Load_Best_Wins(g, file);
+        BestWinsTable table;
+        table.BestName[2] = "old";
+        table.BestScore[2] = 99;
+        Load_Best_Wins(table, file);
         for (int i = 1; i <= 3; ++i) {
-            EXPECT_EQ(g.BestName[i], "NOBODY");
-            EXPECT_EQ(g.BestScore[i], 0);
+            EXPECT_EQ(table.BestName[i], "NOBODY");
+            EXPECT_EQ(table.BestScore[i], 0);
         }
         EXPECT_EQ(fs::exists(path()), directoryInItsPlace);
     }

@@ -1,4 +1,4 @@
-// The Best Wins table against a stand-in dialog and file: loading, the end-of-game update, the menu view.
+// The Best Wins table's rules against a stand-in dialog and file: loading, the end-of-game update, the menu view.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,10 +6,11 @@
 
 #include "core/GameState.h"
 #include "core/Levels.h"
-#include "dialogs/BestWinsFile.h"
-#include "dialogs/BestWinsTable.h"
-#include "tests/dialogs/BestWinsFakes.h"
+#include "records/BestWinsFile.h"
+#include "records/BestWinsRules.h"
+#include "records/BestWinsTable.h"
 #include "testkit/FakeSurface.h"
+#include "tests/records/BestWinsFakes.h"
 
 namespace {
 
@@ -23,39 +24,40 @@ struct Rows {
 const Rows kStart{{"Ann", "Bob", "Cy"}, {40, 50, 60}};
 const Rows kCleared{{"NOBODY", "NOBODY", "NOBODY"}, {0, 0, 0}};
 
-void Put(GameState& g, const Rows& rows) {
+void Put(BestWinsTable& table, const Rows& rows) {
     for (int i = 1; i <= 3; ++i) {
-        g.BestName[i] = rows.names[i - 1];
-        g.BestScore[i] = static_cast<std::uint8_t>(rows.scores[i - 1]);
+        table.BestName[i] = rows.names[i - 1];
+        table.BestScore[i] = static_cast<std::uint8_t>(rows.scores[i - 1]);
     }
 }
 
 std::string File_Of(const Rows& rows) {
-    GameState g;
-    Put(g, rows);
-    return Format_Best_Wins(g);
+    BestWinsTable table;
+    Put(table, rows);
+    return Format_Best_Wins(table);
 }
 
-void Expect_Table(const GameState& g, const Rows& want) {
+void Expect_Table(const BestWinsTable& table, const Rows& want) {
     for (int i = 1; i <= 3; ++i) {
-        EXPECT_EQ(g.BestName[i], want.names[i - 1]) << "name of level " << i;
-        EXPECT_EQ(g.BestScore[i], want.scores[i - 1]) << "score of level " << i;
+        EXPECT_EQ(table.BestName[i], want.names[i - 1]) << "name of level " << i;
+        EXPECT_EQ(table.BestScore[i], want.scores[i - 1]) << "score of level " << i;
     }
 }
 
-// A game state between games at the start table, with the parts the table's routines meet.
+// A game state between games and the table at its start, with the parts the table's routines meet.
 struct BestWinsFixture : ::testing::Test {
     BestWinsFixture() {
         Set_Start_Values(state);
-        Put(state, kStart);
+        Put(table, kStart);
     }
     void End_Game(int level, int pct) {
         state.Level = static_cast<std::uint8_t>(level);
-        Update_Best_Wins(state, dialog, file, pct);
+        Update_Best_Wins(table, state, dialog, file, pct);
     }
-    void Menu() { mnuBest_Click(state, surface, dialog, file); }
+    void Menu() { mnuBest_Click(table, state, surface, dialog, file); }
 
     GameState state;
+    BestWinsTable table;
     FakeSurface surface;
     FakeBestWinsDialogHolder dialog;
     MemoryBestWinsStore file;
@@ -106,7 +108,7 @@ TEST_P(BestWinsUpdate, TableAndFileFollowHowTheShowingEnded) {
             Menu();
         }
     }
-    Expect_Table(state, c.table);
+    Expect_Table(table, c.table);
     EXPECT_EQ(dialog.Showings(), c.showings);
     EXPECT_EQ(file.writes, c.writes);
     if (c.writes > 0) {
@@ -188,7 +190,7 @@ TEST_F(BestWinsFixture, RecordDialogOffersOnlyTheLevelsNameBox) {
     Menu();
     for (int level = 1; level <= 3; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
-        Put(state, kStart);
+        Put(table, kStart);
         dialog.Script({kDnCare});
         End_Game(level, 95);
         const auto& seen = dialog.dialog->seen.back();
@@ -213,7 +215,7 @@ TEST_F(BestWinsFixture, ClearScoresLocksEveryBox) {
         EXPECT_EQ(d.text[3 + i], "0");
     }
     for (int box = 1; box <= 6; ++box) EXPECT_FALSE(d.editable[box]) << "box " << box;
-    Expect_Table(state, kStart);
+    Expect_Table(table, kStart);
 }
 
 // Rule: OK turns a standing "Clear" into "ClOK" and every other Tag into "OK"; DnCare always gives "DnCare".
@@ -256,7 +258,7 @@ TEST_P(BestWinsMenuView, OnlyAConfirmedClearChangesAndWrites) {
     dialog.Script({c.ending});
     Menu();
     ASSERT_EQ(dialog.Showings(), 2);
-    Expect_Table(state, c.clears ? kCleared : kStart);
+    Expect_Table(table, c.clears ? kCleared : kStart);
     EXPECT_EQ(file.writes, writesBefore + (c.clears ? 1 : 0));
     EXPECT_EQ(file.file, File_Of(c.clears ? kCleared : kStart));
     if (c.ending.exit != Exit::CloseBox) {
@@ -296,13 +298,13 @@ TEST_F(BestWinsFixture, MenuIsIdleWhileBusy) {
 
 // Rule: loading takes the table from the file, or the cleared table when there is none, and creates nothing.
 TEST_F(BestWinsFixture, LoadReadsTheFileOrStartsCleared) {
-    Load_Best_Wins(state, file);
-    Expect_Table(state, kCleared);
+    Load_Best_Wins(table, file);
+    Expect_Table(table, kCleared);
     EXPECT_EQ(file.writeAttempts, 0);
 
     file.file = File_Of({{"Dee", "", "Zo\xc3\xab"}, {1, 2, 100}});
-    Load_Best_Wins(state, file);
-    Expect_Table(state, {{"Dee", "", "Zo\xc3\xab"}, {1, 2, 100}});
+    Load_Best_Wins(table, file);
+    Expect_Table(table, {{"Dee", "", "Zo\xc3\xab"}, {1, 2, 100}});
     EXPECT_EQ(file.writeAttempts, 0);
 }
 
@@ -312,13 +314,13 @@ TEST_F(BestWinsFixture, FailedWriteKeepsTheOldFileAndTheTable) {
     file.failWrites = true;
     dialog.Script({Typed("Dee")});
     End_Game(1, 80);
-    Expect_Table(state, {{"Dee", "Bob", "Cy"}, {80, 50, 60}});
+    Expect_Table(table, {{"Dee", "Bob", "Cy"}, {80, 50, 60}});
     EXPECT_EQ(file.writeAttempts, 1);
     EXPECT_EQ(file.file, File_Of(kStart));
 
     dialog.Script({kClearThenOK});
     Menu();
-    Expect_Table(state, kCleared);
+    Expect_Table(table, kCleared);
     EXPECT_EQ(file.file, File_Of(kStart));
 }
 

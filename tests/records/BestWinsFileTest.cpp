@@ -3,25 +3,24 @@
 
 #include <string>
 
-#include "core/GameState.h"
-#include "dialogs/BestWinsCp1252.h"
-#include "dialogs/BestWinsFile.h"
-#include "dialogs/BestWinsTable.h"
-#include "tests/dialogs/BestWinsDamagedFiles.h"
+#include "records/BestWinsCp1252.h"
+#include "records/BestWinsFile.h"
+#include "records/BestWinsTable.h"
+#include "tests/records/BestWinsDamagedFiles.h"
 
 namespace {
 
-GameState Table(const std::array<std::string, 3>& names, const std::array<int, 3>& scores) {
-    GameState g;
+BestWinsTable Table(const std::array<std::string, 3>& names, const std::array<int, 3>& scores) {
+    BestWinsTable table;
     for (int i = 1; i <= 3; ++i) {
-        g.BestName[i] = names[i - 1];
-        g.BestScore[i] = static_cast<std::uint8_t>(scores[i - 1]);
+        table.BestName[i] = names[i - 1];
+        table.BestScore[i] = static_cast<std::uint8_t>(scores[i - 1]);
     }
-    return g;
+    return table;
 }
 
-// A state full of leftovers, so that a parse that forgets an item shows.
-GameState Leftovers() { return Table({"old1", "old2", "old3"}, {99, 98, 97}); }
+// A table full of leftovers, so that a parse that forgets an item shows.
+BestWinsTable Leftovers() { return Table({"old1", "old2", "old3"}, {99, 98, 97}); }
 
 }  // namespace
 
@@ -29,17 +28,17 @@ void PrintTo(const DamagedBestWinsFile& c, std::ostream* os) { *os << c.name; }
 
 // Rule: the file of a cleared table is three "NOBODY" records and three 0 records, 39 bytes in all.
 TEST(BestWinsFile, ClearedTableIsThe39ByteFile) {
-    GameState g;
-    Clear_Best_Wins(g);
-    const std::string bytes = Format_Best_Wins(g);
+    BestWinsTable table;
+    Clear_Best_Wins(table);
+    const std::string bytes = Format_Best_Wins(table);
     EXPECT_EQ(bytes, "\"NOBODY\"\r\n\"NOBODY\"\r\n\"NOBODY\"\r\n0\r\n0\r\n0\r\n");
     EXPECT_EQ(bytes.size(), 39u);
 }
 
 // Rule: scores are written as bare decimal digits, names between quotes, one item per CR LF record.
 TEST(BestWinsFile, WritesEachItemAsItsOwnRecord) {
-    const GameState g = Table({"Ann", "Bob", "Cy"}, {7, 100, 255});
-    EXPECT_EQ(Format_Best_Wins(g), "\"Ann\"\r\n\"Bob\"\r\n\"Cy\"\r\n7\r\n100\r\n255\r\n");
+    const BestWinsTable table = Table({"Ann", "Bob", "Cy"}, {7, 100, 255});
+    EXPECT_EQ(Format_Best_Wins(table), "\"Ann\"\r\n\"Bob\"\r\n\"Cy\"\r\n7\r\n100\r\n255\r\n");
 }
 
 struct NameCase {
@@ -56,11 +55,11 @@ class BestWinsNameRoundTrip : public ::testing::TestWithParam<NameCase> {};
 // without disturbing the items around it.
 TEST_P(BestWinsNameRoundTrip, NameIsWrittenBetweenQuotesAndReadBackWhole) {
     const NameCase& c = GetParam();
-    const GameState written = Table({"Ann", c.utf8, "Cy"}, {10, 20, 30});
+    const BestWinsTable written = Table({"Ann", c.utf8, "Cy"}, {10, 20, 30});
     const std::string bytes = Format_Best_Wins(written);
     EXPECT_EQ(bytes, "\"Ann\"\r\n" + c.record + "\r\n\"Cy\"\r\n10\r\n20\r\n30\r\n");
 
-    GameState read = Leftovers();
+    BestWinsTable read = Leftovers();
     Parse_Best_Wins(bytes, read);
     EXPECT_EQ(read.BestName, written.BestName);
     EXPECT_EQ(read.BestScore, written.BestScore);
@@ -79,11 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Rule: a file written on a Western Windows system (Windows-1252) reads as the same letters.
 TEST(BestWinsFile, ReadsWindows1252Names) {
-    GameState g = Leftovers();
-    Parse_Best_Wins("\"Jos\xe9\"\r\n\"M\xfcller\"\r\n\"\x80uro\"\r\n1\r\n2\r\n3\r\n", g);
-    EXPECT_EQ(g.BestName[1], "Jos\xc3\xa9");
-    EXPECT_EQ(g.BestName[2], "M\xc3\xbcller");
-    EXPECT_EQ(g.BestName[3], "\xe2\x82\xac" "uro");
+    BestWinsTable table = Leftovers();
+    Parse_Best_Wins("\"Jos\xe9\"\r\n\"M\xfcller\"\r\n\"\x80uro\"\r\n1\r\n2\r\n3\r\n", table);
+    EXPECT_EQ(table.BestName[1], "Jos\xc3\xa9");
+    EXPECT_EQ(table.BestName[2], "M\xc3\xbcller");
+    EXPECT_EQ(table.BestName[3], "\xe2\x82\xac" "uro");
 }
 
 class BestWinsDamagedFile : public ::testing::TestWithParam<DamagedBestWinsFile> {};
@@ -92,18 +91,18 @@ class BestWinsDamagedFile : public ::testing::TestWithParam<DamagedBestWinsFile>
 // cleared value ("NOBODY" or 0); no item can disturb another.
 TEST_P(BestWinsDamagedFile, KeepsTheGoodItemsAndClearsTheRest) {
     const DamagedBestWinsFile& c = GetParam();
-    GameState g = Leftovers();
-    Parse_Best_Wins(c.bytes, g);
+    BestWinsTable table = Leftovers();
+    Parse_Best_Wins(c.bytes, table);
     for (int i = 1; i <= 3; ++i) {
-        EXPECT_EQ(g.BestName[i], c.names[i - 1]) << "name " << i;
-        EXPECT_EQ(g.BestScore[i], c.scores[i - 1]) << "score " << i;
+        EXPECT_EQ(table.BestName[i], c.names[i - 1]) << "name " << i;
+        EXPECT_EQ(table.BestScore[i], c.scores[i - 1]) << "score " << i;
     }
     // Whatever it read, the table writes back and reads again as itself.
-    GameState again = Leftovers();
-    Parse_Best_Wins(Format_Best_Wins(g), again);
+    BestWinsTable again = Leftovers();
+    Parse_Best_Wins(Format_Best_Wins(table), again);
     for (int i = 1; i <= 3; ++i) {
-        EXPECT_EQ(again.BestName[i], g.BestName[i]) << "name " << i << " written back";
-        EXPECT_EQ(again.BestScore[i], g.BestScore[i]) << "score " << i << " written back";
+        EXPECT_EQ(again.BestName[i], table.BestName[i]) << "name " << i << " written back";
+        EXPECT_EQ(again.BestScore[i], table.BestScore[i]) << "score " << i << " written back";
     }
 }
 

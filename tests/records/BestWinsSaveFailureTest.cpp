@@ -24,11 +24,12 @@
 
 #include "core/GameState.h"
 #include "core/Levels.h"
-#include "dialogs/BestWinsDiskFile.h"
-#include "dialogs/BestWinsFile.h"
-#include "dialogs/BestWinsTable.h"
-#include "tests/dialogs/BestWinsFakes.h"
+#include "records/BestWinsDiskFile.h"
+#include "records/BestWinsFile.h"
+#include "records/BestWinsRules.h"
+#include "records/BestWinsTable.h"
 #include "testkit/FakeSurface.h"
+#include "tests/records/BestWinsFakes.h"
 
 namespace {
 
@@ -201,10 +202,11 @@ private:
     bool filler_ = false;
 };
 
-void Expect_Table(const GameState& g, const std::array<std::string, 3>& names, const std::array<int, 3>& scores) {
+void Expect_Table(const BestWinsTable& table, const std::array<std::string, 3>& names,
+                  const std::array<int, 3>& scores) {
     for (int i = 1; i <= 3; ++i) {
-        EXPECT_EQ(g.BestName[i], names[i - 1]) << "name of level " << i;
-        EXPECT_EQ(g.BestScore[i], scores[i - 1]) << "score of level " << i;
+        EXPECT_EQ(table.BestName[i], names[i - 1]) << "name of level " << i;
+        EXPECT_EQ(table.BestScore[i], scores[i - 1]) << "score of level " << i;
     }
 }
 
@@ -214,15 +216,16 @@ TEST_P(BestWinsSaveFailure, OldFileStaysAndTheTableLivesOnInMemory) {
     if (const std::string why = Prepare(); !why.empty()) GTEST_SKIP() << why;
     GameState g;
     Set_Start_Values(g);
+    BestWinsTable table;
     const std::array<std::string, 3> names{"Ann", "Bob", "Cy"};
     for (int i = 1; i <= 3; ++i) {
-        g.BestName[i] = names[i - 1];
-        g.BestScore[i] = static_cast<std::uint8_t>(10 * i);
+        table.BestName[i] = names[i - 1];
+        table.BestScore[i] = static_cast<std::uint8_t>(10 * i);
     }
     BestWinsDiskFile file(File());
-    ASSERT_TRUE(Save_Best_Wins(g, file));
+    ASSERT_TRUE(Save_Best_Wins(table, file));
     const std::string old = File_Bytes(File());
-    ASSERT_EQ(old, Format_Best_Wins(g));
+    ASSERT_EQ(old, Format_Best_Wins(table));
     if (const std::string why = Block(); !why.empty()) GTEST_SKIP() << why;
 
     const auto expect_old_file_intact = [&] {
@@ -231,32 +234,32 @@ TEST_P(BestWinsSaveFailure, OldFileStaysAndTheTableLivesOnInMemory) {
             const std::string name = entry.path().filename().string();
             EXPECT_TRUE(name == "tessel.dat" || name == "filler") << name << " was left behind";
         }
-        GameState reread;
+        BestWinsTable reread;
         Load_Best_Wins(reread, file);
         Expect_Table(reread, names, {10, 20, 30});
     };
 
-    EXPECT_FALSE(Save_Best_Wins(g, file)) << "the failure is reported to the caller";
+    EXPECT_FALSE(Save_Best_Wins(table, file)) << "the failure is reported to the caller";
     expect_old_file_intact();
 
     // The end of an Intermediate game with a record, entered as "Dora".
     FakeBestWinsDialogHolder dialog;
     dialog.Script({BestWinsEnding{false, "Dora", BestWinsEnding::Exit::OKBut}});
     g.Level = 2;
-    Update_Best_Wins(g, dialog, file, 75);
-    Expect_Table(g, {"Ann", "Dora", "Cy"}, {10, 75, 30});
+    Update_Best_Wins(table, g, dialog, file, 75);
+    Expect_Table(table, {"Ann", "Dora", "Cy"}, {10, 75, 30});
     expect_old_file_intact();
 
     // Clear Scores, then OK, from the menu.
     FakeSurface surface;
     dialog.Script({BestWinsEnding{true, std::nullopt, BestWinsEnding::Exit::OKBut}});
-    mnuBest_Click(g, surface, dialog, file);
-    Expect_Table(g, {"NOBODY", "NOBODY", "NOBODY"}, {0, 0, 0});
+    mnuBest_Click(table, g, surface, dialog, file);
+    Expect_Table(table, {"NOBODY", "NOBODY", "NOBODY"}, {0, 0, 0});
     expect_old_file_intact();
 
     Lift();
-    EXPECT_TRUE(Save_Best_Wins(g, file));
-    EXPECT_EQ(File_Bytes(File()), Format_Best_Wins(g));
+    EXPECT_TRUE(Save_Best_Wins(table, file));
+    EXPECT_EQ(File_Bytes(File()), Format_Best_Wins(table));
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, BestWinsSaveFailure, ::testing::Values(Failure::ReadOnlyFolder, Failure::FullDisk),

@@ -19,10 +19,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "core/GameState.h"
-#include "dialogs/BestWinsDiskFile.h"
-#include "dialogs/BestWinsFile.h"
-#include "dialogs/BestWinsTable.h"
+#include "records/BestWinsDiskFile.h"
+#include "records/BestWinsFile.h"
+#include "records/BestWinsRules.h"
+#include "records/BestWinsTable.h"
 
 namespace {
 
@@ -33,14 +33,14 @@ constexpr int kWriters = 2;
 // The table writer w (1 or 2; 0 is the file found at the start) saves in round r. Every item tells
 // both, so a file put together from two saves cannot pass for either; the long names make each
 // save a few kilobytes, so a torn write has room to show.
-GameState Table(int writer, int round) {
-    GameState g;
+BestWinsTable Table(int writer, int round) {
+    BestWinsTable table;
     const std::string tag = "writer " + std::to_string(writer) + " round " + std::to_string(round) + " ";
-    for (int i = 1; i <= 3; ++i) g.BestName[i] = tag + std::string(1000, static_cast<char>('a' + writer * 3 + i));
-    g.BestScore[1] = static_cast<std::uint8_t>(writer);
-    g.BestScore[2] = static_cast<std::uint8_t>(round % 256);
-    g.BestScore[3] = static_cast<std::uint8_t>(round / 256);
-    return g;
+    for (int i = 1; i <= 3; ++i) table.BestName[i] = tag + std::string(1000, static_cast<char>('a' + writer * 3 + i));
+    table.BestScore[1] = static_cast<std::uint8_t>(writer);
+    table.BestScore[2] = static_cast<std::uint8_t>(round % 256);
+    table.BestScore[3] = static_cast<std::uint8_t>(round / 256);
+    return table;
 }
 
 // The writer and round whose save these bytes are, byte for byte; nothing for anything else.
@@ -49,9 +49,9 @@ struct Save {
     int round;
 };
 std::optional<Save> Whose(const std::string& bytes, int rounds) {
-    GameState g;
-    Parse_Best_Wins(bytes, g);
-    const Save s{g.BestScore[1], g.BestScore[2] + 256 * g.BestScore[3]};
+    BestWinsTable table;
+    Parse_Best_Wins(bytes, table);
+    const Save s{table.BestScore[1], table.BestScore[2] + 256 * table.BestScore[3]};
     if (s.writer > kWriters || s.round > rounds || (s.writer == 0) != (s.round == 0)) return std::nullopt;
     if (Format_Best_Wins(Table(s.writer, s.round)) != bytes) return std::nullopt;
     return s;
