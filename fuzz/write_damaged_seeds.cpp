@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/records/BestWinsDamagedFiles.h"
+#include "testkit/BestWinsDamagedFiles.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -6,7 +6,7 @@
 #include "records/BestWinsCp1252.h"
 #include "records/BestWinsFile.h"
 #include "records/BestWinsTable.h"
-#include "tests/records/BestWinsDamagedFiles.h"
+#include "testkit/BestWinsDamagedFiles.h"
 
 namespace {
 

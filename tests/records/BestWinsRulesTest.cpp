@@ -10,7 +10,7 @@
 #include "records/BestWinsRules.h"
 #include "records/BestWinsTable.h"
 #include "testkit/FakeSurface.h"
-#include "tests/records/BestWinsFakes.h"
+#include "testkit/BestWinsFakes.h"
 
 namespace {
 
