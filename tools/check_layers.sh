@@ -2,28 +2,30 @@
 # Keeps the layers pointing down: a folder's files include only headers of their own folder and of the folders
 # below it, the game's logic includes no Qt at all, and no library links one above it.
 # Usage: tools/check_layers.sh [BUILD]
-#   Checks the includes of every layer's files; given a configured build folder, also the links of every target,
-#   as the configure wrote them to BUILD/target_links.txt (cmake/TargetLinks.cmake). ctest runs it as Layers.PointDown.
+#   Checks the includes of every layer's files; given a configured build folder, also the links of every
+#   target, as the configure wrote them to BUILD/target_links.txt (cmake/TargetLinks.cmake).
+#   ctest runs it as Layers.PointDown.
 # Prints every broken rule and fails if there is one.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-}"
 
-# Each layer's folder and the folders it may use, from the lowest up. A folder not yet in the tree is skipped.
+# Each layer's folder and the folders it may use, from the lowest up; the pictures (assets/) and the windows'
+# shared look (look/) serve the Qt layers only. A folder not in the tree is skipped. No layer may use a folder
+# that is not in its row: the tests, the tools, the benchmarks, a folder not yet placed here.
 declare -A may_use=(
   [core]=""
   [opponent]="core"
   [flow]="core opponent"
   [records]="core opponent flow"
-  [dialogs]="core opponent flow records assets"
-  [ui]="core opponent flow records dialogs assets"
-  [app]="core opponent flow records dialogs ui assets"
   [assets]=""
+  [look]=""
+  [dialogs]="core opponent flow records assets look"
+  [ui]="core opponent flow records dialogs assets look"
+  [app]="core opponent flow records dialogs ui assets look"
 )
 # The game's logic and its scores file build and test without Qt.
 qt_free=(core opponent flow records)
-# Folders of the project that no layer may use: they use the layers.
-others=(tests tools bench fuzz packaging)
 
 broken=0
 complain() { echo "$*"; broken=$((broken + 1)); }
@@ -31,12 +33,6 @@ allowed() {  # allowed LAYER FOLDER: may LAYER use FOLDER?
   [ "$1" = "$2" ] && return 0
   local f
   for f in ${may_use[$1]}; do [ "$f" = "$2" ] && return 0; done
-  return 1
-}
-is_project_folder() {
-  [ -n "${may_use[$1]+set}" ] && return 0
-  local f
-  for f in "${others[@]}"; do [ "$f" = "$1" ] && return 0; done
   return 1
 }
 is_qt_free() {
@@ -58,7 +54,7 @@ for layer in "${!may_use[@]}"; do
     esac
     if [[ "$header" == *..* ]]; then
       complain "$where: includes $header: name headers from the top of the tree"
-    elif [ -n "$folder" ] && is_project_folder "$folder"; then
+    elif [ -n "$folder" ] && [ -d "$root/$folder" ]; then
       allowed "$layer" "$folder" || complain "$where: $layer/ includes $header, from $folder/ which is not below it"
     elif is_qt_free "$layer" && [[ "$header" =~ ^Q|^q[a-z0-9]*\.h$ ]]; then
       complain "$where: $layer/ includes the Qt header $header; it builds without Qt"
