@@ -16,7 +16,7 @@ rounds=${1:-3}
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${TESSEL_BUILD:-$root/build}"
 game="${TESSEL_GAME:-$build/app/tessel}"
-watch="$build/bench/screen_watch"
+watch="$build/tests/e2e/screen_watch"
 for program in "$game" "$watch"; do
   [ -x "$program" ] || { echo "missing $program: build first (./test.sh)"; exit 1; }
 done

@@ -14,8 +14,8 @@ rounds=${1:-1}
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${TESSEL_BUILD:-$root/build}"
 game="${TESSEL_GAME:-$build/app/tessel}"
-watch="$build/bench/screen_watch"
-wm="$build/bench/wm_stand_in"
+watch="$build/tests/e2e/screen_watch"
+wm="$build/tests/e2e/wm_stand_in"
 for program in "$game" "$watch" "$wm"; do
   [ -x "$program" ] || { echo "missing $program: build first (./test.sh)"; exit 1; }
 done

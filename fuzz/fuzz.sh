@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Fuzzes the reader and writer of tessel.dat: fuzz/fuzz.sh [INPUTS] [JOBS] (10 million inputs over
 # one job per core by default). Starts from fuzz/corpus; what it learns and anything it breaks go to
-# build-fuzz-clang/campaign/, with one log per job there (fuzz-N.log). A broken rule leaves a
-# crash-* file: replay it with build-fuzz-clang/best_wins_fuzz FILE, then add it to fuzz/corpus.
+# build-fuzz/campaign/, with one log per job there (fuzz-N.log). A broken rule leaves a
+# crash-* file: replay it with build-fuzz/best_wins_fuzz FILE, then add it to fuzz/corpus.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 inputs="${1:-10000000}"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs whatever the build, the tests and the game need and this machine lacks, then configures the build.
-# Sourced by run.sh and test.sh; a second run installs nothing and is quick.
+# Installs whatever the build, the tests and the game need and this machine lacks.
+# Run by run.sh and test.sh; a second run installs nothing and is quick.
 set -euo pipefail
 
 packages=(
