@@ -1,4 +1,4 @@
-// Resource paths of the pictures, matching the files tools/make_card_faces writes.
+// Resource paths of the pictures, matching the files tools/faces/make_card_faces writes.
 #include "assets/Assets.h"
 
 QString Face_Resource(int image) {

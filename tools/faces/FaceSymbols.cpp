@@ -1,5 +1,5 @@
 // Symbol outlines: chosen so each keeps a silhouette of its own at 21 pixels across.
-#include "tools/FaceSymbols.h"
+#include "tools/faces/FaceSymbols.h"
 
 #include <QPolygonF>
 #include <QTransform>

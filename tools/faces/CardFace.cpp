@@ -1,5 +1,5 @@
 // Card faces: a white card with a grey rim and one black-edged symbol in the middle.
-#include "tools/CardFace.h"
+#include "tools/faces/CardFace.h"
 
 #include <QPainterPathStroker>
 #include <QTransform>
@@ -7,9 +7,9 @@
 #include <array>
 #include <stdexcept>
 
-#include "tools/FaceSymbols.h"
-#include "tools/PixelMask.h"
-#include "tools/Vga16.h"
+#include "tools/faces/FaceSymbols.h"
+#include "tools/faces/PixelMask.h"
+#include "tools/faces/Vga16.h"
 
 namespace {
 

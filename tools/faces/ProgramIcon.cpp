@@ -1,15 +1,15 @@
 // Draws the icon as a 2 x 2 board: two covered cards in the board's bevelled grey, two turned
 // cards showing the same face, which is what the game is about.
-#include "tools/ProgramIcon.h"
+#include "tools/faces/ProgramIcon.h"
 
 #include <QPainterPathStroker>
 #include <QTransform>
 
 #include <algorithm>
 
-#include "tools/FaceSymbols.h"
-#include "tools/PixelMask.h"
-#include "tools/Vga16.h"
+#include "tools/faces/FaceSymbols.h"
+#include "tools/faces/PixelMask.h"
+#include "tools/faces/Vga16.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <iterator>
 
-#include "tools/CardFace.h"
-#include "tools/ProgramIcon.h"
-#include "tools/Vga16.h"
+#include "tools/faces/CardFace.h"
+#include "tools/faces/ProgramIcon.h"
+#include "tools/faces/Vga16.h"
 
 namespace {
 
