@@ -14,21 +14,11 @@
 #include "core/Levels.h"
 #include "flow/GameFlow.h"
 #include "core/RandomSource.h"
+#include "testkit/UserBeginsRandom.h"
 #include "ui/PieceUp.h"
 #include "ui/Tessel.h"
 
 namespace {
-
-// Draws below one half only, so that the lot of who begins falls to the user
-// and no computer's turn with its waits runs while the window is set up.
-class UserBeginsRandom final : public RandomSource {
-public:
-    void Reseed() override {}
-    float Next() override { return 0.5f * Unit_From_Bits(engine_()); }
-
-private:
-    std::mt19937 engine_{11};
-};
 
 // A main window showing a freshly dealt board, every card covered, as the
 // program lays it out; its board picture paints each cell by its state.
@@ -53,7 +43,7 @@ public:
     bool Paints_Cell_States() const { return board_ && board_->BoardDrawn == -1; }
 
 private:
-    UserBeginsRandom random_;
+    UserBeginsRandom random_{11};
     Tessel window_{&random_};
     PieceUp* board_ = nullptr;
 };

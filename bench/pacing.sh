@@ -17,36 +17,12 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${TESSEL_BUILD:-$root/build}"
 game="${TESSEL_GAME:-$build/app/tessel}"
 watch="$build/tests/e2e/screen_watch"
-for program in "$game" "$watch"; do
-  [ -x "$program" ] || { echo "missing $program: build first (./test.sh)"; exit 1; }
-done
-for tool in Xvfb xdpyinfo xdotool; do
-  command -v "$tool" >/dev/null || { echo "missing $tool: run tools/setup.sh"; exit 1; }
-done
-
+name=pacing.sh
 # shellcheck source=bench/private_x.sh
 . "$root/bench/private_x.sh"
-work=$(mktemp -d)
-game_pid=""
-cleanup() {
-  if [ -n "$game_pid" ]; then
-    kill "$game_pid" 2>/dev/null || true
-    wait "$game_pid" 2>/dev/null || true
-  fi
-  stop_private_x
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-fail() { echo "pacing.sh: $*" >&2; exit 1; }
-
-start_private_x "$work/xvfb.log" || fail "no X server could be started on :71 to :79"
-
-# The game in a folder of its own, where its tessel.dat stays.
-cp "$game" "$work/tessel"
-(cd "$work" && exec ./tessel >"$work/tessel.log" 2>&1) &
-game_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessel$' | head -1) || fail "no window \"Tessel\""
+require "$game" "$watch"
+# shellcheck source=bench/real_game.sh
+. "$root/bench/real_game.sh"
 read -r wx wy wh < <(xdotool getwindowgeometry --shell "$window" |
   awk -F= '/^X=/ {x = $2} /^Y=/ {y = $2} /^HEIGHT=/ {h = $2} END {print x, y, h}')
 # Beginner: 8 x 8 cells of 28 pixels in a 2-pixel border above the 44-pixel status strip, under the menu bar.

@@ -16,34 +16,12 @@ build="${TESSEL_BUILD:-$root/build}"
 game="${TESSEL_GAME:-$build/app/tessel}"
 watch="$build/tests/e2e/screen_watch"
 wm="$build/tests/e2e/wm_stand_in"
-for program in "$game" "$watch" "$wm"; do
-  [ -x "$program" ] || { echo "missing $program: build first (./test.sh)"; exit 1; }
-done
-for tool in Xvfb xdpyinfo xdotool; do
-  command -v "$tool" >/dev/null || { echo "missing $tool: run tools/setup.sh"; exit 1; }
-done
-
+name=ping.sh
 # shellcheck source=bench/private_x.sh
 . "$root/bench/private_x.sh"
-work=$(mktemp -d)
-game_pid=""
-cleanup() {
-  if [ -n "$game_pid" ]; then
-    kill "$game_pid" 2>/dev/null || true
-    wait "$game_pid" 2>/dev/null || true
-  fi
-  stop_private_x
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-fail() { echo "ping.sh: $*" >&2; exit 1; }
-
-start_private_x "$work/xvfb.log" || fail "no X server could be started on :71 to :79"
-cp "$game" "$work/tessel"
-(cd "$work" && exec ./tessel >"$work/tessel.log" 2>&1) &
-game_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessel$' | head -1) || fail "no window \"Tessel\""
+require "$game" "$watch" "$wm"
+# shellcheck source=bench/real_game.sh
+. "$root/bench/real_game.sh"
 
 rows=8 cols=8
 place() {  # the board's top left corner on the screen, from the window's place and size

@@ -4,6 +4,16 @@
 
 xvfb_pid=""
 
+require() {  # require PROGRAM...: each built, and the X tools installed
+  local program tool
+  for program in "$@"; do
+    [ -x "$program" ] || { echo "missing $program: build first (./test.sh)"; exit 1; }
+  done
+  for tool in Xvfb xdpyinfo xdotool; do
+    command -v "$tool" >/dev/null || { echo "missing $tool: run tools/setup.sh"; exit 1; }
+  done
+}
+
 start_private_x() {  # start_private_x LOGFILE
   local n
   for n in $(seq 71 79); do

@@ -18,15 +18,9 @@ build="${TESSEL_BUILD:-$root/build}"
 game="$build/app/tessel"
 watch="$build/bench/map_watch"
 floor="$build/bench/floor_window"
-for program in "$game" "$watch" "$floor"; do
-  [ -x "$program" ] || { echo "missing $program: build first (./test.sh)"; exit 1; }
-done
-for tool in Xvfb xdpyinfo xdotool; do
-  command -v "$tool" >/dev/null || { echo "missing $tool: run tools/setup.sh"; exit 1; }
-done
-
 # shellcheck source=bench/private_x.sh
 . "$root/bench/private_x.sh"
+require "$game" "$watch" "$floor"
 work=$(mktemp -d)
 watch_pid=""
 cleanup() {

@@ -16,18 +16,9 @@
 #include "core/RandomSource.h"
 #include "flow/GameFlow.h"
 #include "testkit/ProgramEnded.h"
+#include "testkit/UserBeginsRandom.h"
 #include "ui/Tessel.h"
 
-// Draws below one half only, so the lot of who begins always falls to the user
-// and no test waits through the computer's turn.
-class UserBeginsRandom final : public RandomSource {
-public:
-    void Reseed() override {}
-    float Next() override { return 0.5f * Unit_From_Bits(engine_()); }
-
-private:
-    std::mt19937 engine_{7};
-};
 
 
 class WindowTest : public ::testing::Test {
