@@ -172,7 +172,9 @@ int Cover(Display* display, int x, int y, int width, int height, int ms) {
             std::printf("painted again after %.1f ms\n", Ms_Between(gone, Clock::now()));
             return 0;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        // Each look fetches the whole area from the server, which then serves the painting window less promptly:
+        // a look every 10 ms leaves it room and still times a repaint well within a frame or two.
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     std::printf("%ld pixels still not painted again after 3000 ms\n", left);
     return 1;

@@ -141,9 +141,11 @@ shot faces_up
 # A window over the board, taken away again, all within the first 3 s wait (it ends 3.7 s after the click).
 painted=$("$wm" cover "$bx" "$by" 224 224 1000) || fail "the board was not painted again after the window over it left: $painted"
 took=$(awk '{ printf "%d", $4 + 0.5 }' <<<"$painted")
-[ "$took" -le 200 ] || fail "the board was painted again only $took ms after the window over it left"
+# Painted again within the wait, while both faces are still up (slot 1 is hidden 3.7 s after the click): a window
+# that paints only between waits shows the other window's picture until the whole covering is over. It takes a
+# few milliseconds; only a machine starved by other work stretches it.
 shot uncovered
-[ "$(($(now_ms) - mark))" -lt 3500 ] || fail "too slow: the wait was over before the board could be looked at"
+[ "$(($(now_ms) - mark))" -lt 3600 ] || fail "the board was painted again only after the wait ($took ms after the window over it left)"
 # shellcheck disable=SC2086
 [ "$(state $x)" = f ] && [ "$(state $z)" = f ] || fail "the face-up cards did not show again at once"
 # shellcheck disable=SC2086
