@@ -1,6 +1,8 @@
 // Resource paths of the pictures, matching the files tools/faces/make_card_faces writes.
 #include "assets/Assets.h"
 
+#include <QFile>
+
 QString Face_Resource(int image) {
     return QStringLiteral(":/faces/face%1.png").arg(image, 2, 10, QLatin1Char('0'));
 }
@@ -13,6 +15,17 @@ QPixmap Face_Pixmap(int image, qreal devicePixelRatio) {
     if (devicePixelRatio <= 1.0) return QPixmap(Face_Resource(image));
     // Qt's image reader gives a file named "...@2x" a pixel ratio of 2 by itself.
     return QPixmap(QStringLiteral(":/faces/face%1@2x.png").arg(image, 2, 10, QLatin1Char('0')));
+}
+
+QString Face_Name(int image) {
+    // The generator writes the names beside the pictures, one line per face in face order.
+    QFile names(QStringLiteral(":/faces/names.txt"));
+    if (image < 1 || !names.open(QIODevice::ReadOnly)) return {};
+    for (int line = 1; !names.atEnd(); ++line) {
+        const QByteArray name = names.readLine().trimmed();
+        if (line == image) return QString::fromUtf8(name);
+    }
+    return {};
 }
 
 QIcon Program_Icon() {

@@ -17,5 +17,8 @@ QString Icon_Resource(int side);
 // not look for "@2x" files; only QIcon does.
 QPixmap Face_Pixmap(int image, qreal devicePixelRatio);
 
+// What face image 1..55 shows, in a few words for a screen reader ("green heart"); empty for any other number.
+QString Face_Name(int image);
+
 // The window icon, both sizes.
 QIcon Program_Icon();

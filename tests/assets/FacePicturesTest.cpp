@@ -130,6 +130,20 @@ TEST_F(FacePictures, DenseScreensGetTheDoubleSizePicture) {
     }
 }
 
+// Rule: every face has a name of its own that a listener can tell apart; other numbers have none.
+TEST(FaceNames, EveryFaceHasItsOwnName) {
+    QSet<QString> names;
+    for (int image = 1; image <= kFaces; ++image) {
+        const QString name = Face_Name(image);
+        EXPECT_TRUE(name.contains(' ')) << image << ": colour and symbol expected, got '" << name.toStdString() << "'";
+        names.insert(name);
+    }
+    EXPECT_EQ(names.size(), kFaces);
+    EXPECT_EQ(Face_Name(1), "red circle");
+    EXPECT_TRUE(Face_Name(0).isEmpty());
+    EXPECT_TRUE(Face_Name(kFaces + 1).isEmpty());
+}
+
 // Rule: the icon comes at 32 x 32 in 16 VGA colours and at 48 x 48 in at most 256 colours, both in the window icon.
 TEST(ProgramIcon, ComesInBothSizes) {
     const QImage small = Load(Icon_Resource(32));

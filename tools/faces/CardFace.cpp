@@ -15,6 +15,8 @@ namespace {
 
 // Hues far apart on white and from each other; yellow stays visible through its black edge.
 constexpr std::array<QRgb, 5> kFaceColours{vga::Red, vga::Blue, vga::Green, vga::Yellow, vga::Fuchsia};
+// What people call them, in the same order.
+constexpr std::array<const char*, 5> kColourNames{"red", "blue", "green", "yellow", "magenta"};
 
 // The card is 27 pixels square at 1x: that is what a 410-twip slot shows of a face, so the
 // 28th row and column are left in the slot's own grey and a cut-off face looks the same.
@@ -28,6 +30,13 @@ FaceDesign Face_Design(int image) {
     // 11 and 5 are coprime, so (k mod 11, k mod 5) runs through all 55 pairs once.
     const int k = image - 1;
     return {k % kSymbolCount, kFaceColours[static_cast<size_t>(k % kFaceColours.size())]};
+}
+
+QString Face_Name(int image) {
+    const int k = image - 1;
+    Face_Design(image);  // the range check
+    return QStringLiteral("%1 %2").arg(QLatin1String(kColourNames[static_cast<size_t>(k % kColourNames.size())]),
+                                       Symbol_Name(k % kSymbolCount));
 }
 
 QSize Face_Size(int image, int scale) {

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QRgb>
 #include <QSize>
+#include <QString>
 
 inline constexpr int kCardFaceCount = 55;
 
@@ -14,6 +15,9 @@ struct FaceDesign {
 
 // Every face has its own pair of symbol and colour, and faces close in number differ in both.
 FaceDesign Face_Design(int image);
+
+// A short name a screen reader says for the face, such as "green heart": its colour, then its symbol.
+QString Face_Name(int image);
 
 // 28 x 28 pixels per scale step; face 11 is one pixel smaller each way.
 QSize Face_Size(int image, int scale);

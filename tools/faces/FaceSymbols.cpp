@@ -5,6 +5,7 @@
 #include <QTransform>
 #include <QtMath>
 
+#include <array>
 #include <initializer_list>
 #include <stdexcept>
 
@@ -100,4 +101,10 @@ QPainterPath Built_Symbol(int symbol) {
 
 QPainterPath Symbol_Path(int symbol) {
     return QTransform::fromScale(1 / kBuild, 1 / kBuild).map(Built_Symbol(symbol));
+}
+
+QString Symbol_Name(int symbol) {
+    static constexpr std::array<const char*, kSymbolCount> kNames{
+        "circle", "square", "triangle", "diamond", "star", "heart", "cross", "crescent", "club", "lightning bolt", "ring"};
+    return QLatin1String(kNames.at(static_cast<size_t>(symbol)));
 }

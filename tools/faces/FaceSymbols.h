@@ -2,8 +2,12 @@
 #pragma once
 
 #include <QPainterPath>
+#include <QString>
 
 inline constexpr int kSymbolCount = 11;
 
 // Symbol 0..kSymbolCount-1, filling most of the square from (0, 0) to (1, 1).
 QPainterPath Symbol_Path(int symbol);
+
+// What the symbol is called, in words a listener knows: "circle", "lightning bolt".
+QString Symbol_Name(int symbol);
