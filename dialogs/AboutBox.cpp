@@ -41,6 +41,7 @@ AboutBox::AboutBox(QWidget* parent) : HidingDialog(parent, QStringLiteral("About
     okBut_->setGeometry(Twips_Rect(2040, 2880, 1275, 375));
     okBut_->setDefault(true);
     connect(okBut_, &QPushButton::clicked, this, &QWidget::hide);
+    Let_Escape_Hide();
 
     Place_On_Screen(*this, 3.0, 3.5);
 }

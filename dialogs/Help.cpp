@@ -91,6 +91,7 @@ Help::Help(QWidget* parent) : HidingDialog(parent, QStringLiteral("Help for Tess
     okBut_ = new QPushButton(QStringLiteral("OK"), this);
     okBut_->setGeometry(Twips_Rect(5520, 5640, 1455, 375));
     connect(okBut_, &QPushButton::clicked, this, &QWidget::hide);
+    Let_Escape_Hide();
 
     Place_On_Screen(*this, 3.6, 4.0);
 }

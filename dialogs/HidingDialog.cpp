@@ -26,6 +26,7 @@ void HidingDialog::closeEvent(QCloseEvent* event) {
 void HidingDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        if (escapeHides_) hide();
         return;
     }
     QDialog::keyPressEvent(event);

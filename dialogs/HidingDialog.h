@@ -20,9 +20,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // The dialogs have no button for Escape, so Escape does nothing.
+    // A dialog that asks something has no button for Escape, so Escape does
+    // nothing there; a window that only shows something hides on it, as its
+    // OK button hides it.
     void keyPressEvent(QKeyEvent* event) override;
+    void Let_Escape_Hide() { escapeHides_ = true; }
 
 private:
     bool closedByCloseBox_ = false;
+    bool escapeHides_ = false;
 };

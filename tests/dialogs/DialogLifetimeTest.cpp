@@ -21,21 +21,25 @@ template <class Dialog>
 struct Place;
 template <>
 struct Place<DialCustPly> {
+    static constexpr bool escapeHides = false;
     static constexpr double x = 2.5, y = 2.5;
     static QPushButton& Hider(DialCustPly& d) { return d.ButtonOK(); }
 };
 template <>
 struct Place<DialLevelPly> {
+    static constexpr bool escapeHides = false;
     static constexpr double x = 2.4, y = 2.3;
     static QPushButton& Hider(DialLevelPly& d) { return d.ButtonCancel(); }
 };
 template <>
 struct Place<Help> {
+    static constexpr bool escapeHides = true;
     static constexpr double x = 3.6, y = 4.0;
     static QPushButton& Hider(Help& d) { return d.OKBut(); }
 };
 template <>
 struct Place<AboutBox> {
+    static constexpr bool escapeHides = true;
     static constexpr double x = 3.0, y = 3.5;
     static QPushButton& Hider(AboutBox& d) { return d.OKBut(); }
 };
@@ -53,8 +57,8 @@ class DialogLifetime : public ::testing::Test {};
 using Dialogs = ::testing::Types<DialCustPly, DialLevelPly, Help, AboutBox>;
 TYPED_TEST_SUITE(DialogLifetime, Dialogs);
 
-// Rule: a dialog opens modally at its Load position; Escape does nothing; its button hides it and it reopens
-// where the user left it; the close box destroys it and the next showing is a new one at the Load position.
+// Rule: a dialog opens modally at its Load position; Escape does nothing in the Custom dialogs and hides Help and
+// About as their button does; its button hides it and it reopens where the user left it; the close box destroys it and the next showing is a new one at the Load position.
 TYPED_TEST(DialogLifetime, ReopensWhereLeftUnlessClosed) {
     using Dialog = TypeParam;
     const QPoint load = Load_Position<Dialog>();
@@ -65,10 +69,10 @@ TYPED_TEST(DialogLifetime, ReopensWhereLeftUnlessClosed) {
         .Then([&](QDialog& d) {
             EXPECT_TRUE(d.isModal());
             EXPECT_EQ(d.pos(), load);
-            QTest::keyClick(&d, Qt::Key_Escape);
-            EXPECT_TRUE(d.isVisible()) << "Escape has no button";
             d.move(moved);
-            Place<Dialog>::Hider(dynamic_cast<Dialog&>(d)).click();
+            QTest::keyClick(&d, Qt::Key_Escape);
+            EXPECT_EQ(d.isVisible(), !Place<Dialog>::escapeHides) << "Escape";
+            if (d.isVisible()) Place<Dialog>::Hider(dynamic_cast<Dialog&>(d)).click();
         })
         .Then([&](QDialog& d) {
             EXPECT_EQ(d.pos(), moved);
