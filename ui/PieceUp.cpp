@@ -1,7 +1,9 @@
 #include "ui/PieceUp.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -11,6 +13,8 @@
 #include "core/GameState.h"
 #include "core/RandomSource.h"
 #include "look/Geometry.h"
+#include "ui/FieldLayout.h"
+#include "ui/FocusRing.h"
 
 double Frac_Part(double v) { return v - std::floor(v); }
 
@@ -97,6 +101,8 @@ PieceUp::PieceUp(const GameState& state, const WindowSurface& surface, QWidget* 
     // A sunken border two pixels wide; the board's coordinates start inside it.
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setAutoFillBackground(true);
+    // The board is the window's one stop for Tab, and takes the keyboard at start.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void PieceUp::paintEvent(QPaintEvent* event) {
@@ -181,6 +187,7 @@ void PieceUp::Paint_Grid(QPainter& painter) const {
 
 void PieceUp::mousePressEvent(QMouseEvent* event) {
     event->accept();
+    Mouse_Used();
     if (!May_Command(state_, surface_)) return;
     if (CellWidth == 0 || CellHeight == 0) return;  // not painted yet
 
@@ -200,5 +207,84 @@ void PieceUp::mousePressEvent(QMouseEvent* event) {
     const double fy = Frac_Part(down);
     if (fx < 0.1 || fx > 0.9 || fy < 0.1 || fy > 0.9) return;
 
-    if (onPick_) onPick_(col, row);
+    Pick(col, row);
+}
+
+void PieceUp::Pick(int col, int row) {
+    if (May_Command(state_, surface_) && onPick_) onPick_(col, row);
+}
+
+int PieceUp::Focus_Col() const { return std::clamp(focusCol_, 1, std::max<int>(state_.Cols, 1)); }
+
+int PieceUp::Focus_Row() const { return std::clamp(focusRow_, 1, std::max<int>(state_.Rows, 1)); }
+
+void PieceUp::Set_Focus_Ring(FocusRing* ring) {
+    ring_ = ring;
+    Place_Focus_Ring();
+}
+
+void PieceUp::Mouse_Used() {
+    keyboardUsed_ = false;
+    Place_Focus_Ring();
+}
+
+void PieceUp::keyPressEvent(QKeyEvent* event) {
+    // The cell moves from where it is shown, so a smaller board's clamp holds.
+    int col = Focus_Col();
+    int row = Focus_Row();
+    switch (event->key()) {
+    case Qt::Key_Left: --col; break;
+    case Qt::Key_Right: ++col; break;
+    case Qt::Key_Up: --row; break;
+    case Qt::Key_Down: ++row; break;
+    case Qt::Key_Home: col = 1; break;
+    case Qt::Key_End: col = state_.Cols; break;
+    case Qt::Key_PageUp: row = 1; break;
+    case Qt::Key_PageDown: row = state_.Rows; break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // The ring shows which card the key turned.
+        keyboardUsed_ = true;
+        Place_Focus_Ring();
+        Pick(col, row);
+        return;
+    default:
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    // The edges stop the cell: it does not wrap to the other side.
+    focusCol_ = std::clamp(col, 1, std::max<int>(state_.Cols, 1));
+    focusRow_ = std::clamp(row, 1, std::max<int>(state_.Rows, 1));
+    keyboardUsed_ = true;
+    Place_Focus_Ring();
+}
+
+void PieceUp::focusInEvent(QFocusEvent* event) {
+    QFrame::focusInEvent(event);
+    Place_Focus_Ring();
+}
+
+void PieceUp::focusOutEvent(QFocusEvent* event) {
+    QFrame::focusOutEvent(event);
+    Place_Focus_Ring();
+}
+
+void PieceUp::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    // A new level resizes the board: the cell may have left it.
+    Place_Focus_Ring();
+}
+
+void PieceUp::Place_Focus_Ring() {
+    if (!ring_) return;
+    // Only while the keys are in use and the board has them: a ring on a board
+    // that does not take the keys would promise what a key will not do.
+    if (!keyboardUsed_ || !hasFocus()) {
+        ring_->hide();
+        return;
+    }
+    ring_->setGeometry(Slot_Rect(Focus_Col(), Focus_Row()));
+    ring_->raise();
+    ring_->show();
 }

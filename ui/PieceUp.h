@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+class FocusRing;
 class QPainter;
 class WindowSurface;
 struct GameState;
@@ -23,6 +24,18 @@ public:
     // Called with the column and row (1-based) of a press that counts.
     void Set_Pick_Handler(PickHandler handler) { onPick_ = std::move(handler); }
 
+    // The keyboard's cell (1-based), kept on the board when the board shrinks.
+    int Focus_Col() const;
+    int Focus_Row() const;
+    // Shown once the keyboard moves the cell, hidden by the next press of the mouse.
+    bool Focus_Shown() const { return keyboardUsed_; }
+    // The mark drawn over the focused cell, placed in the board's parent (the
+    // client area, whose coordinates the slots use): it lies in front of the
+    // face-up slots, so it is a sibling of theirs rather than the board's child.
+    void Set_Focus_Ring(FocusRing* ring);
+    // A press on a face-up slot is a press on the board too: it hides the ring.
+    void Mouse_Used();
+
     // Flag: 0 paints the plain grid of a fresh deal, -1 the cells' states. Set by the game.
     std::int16_t BoardDrawn = 0;
     // One cell in twips, rewritten by every paint; the hit test divides by them.
@@ -33,6 +46,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // Every button: the left, right and middle ones pick alike.
     void mousePressEvent(QMouseEvent* event) override;
+    // Arrows, Home/End and PageUp/PageDown move the focused cell; Space and
+    // Enter pick it as a press on it would.
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The two looks of a cell, every box drawn, black box included, for one
@@ -48,9 +67,16 @@ private:
     void Paint_Cells(QPainter& painter);
     // Null where a prepared look would not land on the very pixels of its boxes.
     const CellLooks* Looks_For(const QPainter& painter);
+    // The one way into a pick, for presses and keys alike.
+    void Pick(int col, int row);
+    void Place_Focus_Ring();
 
     const GameState& state_;
     const WindowSurface& surface_;
     PickHandler onPick_;
     CellLooks looks_;
+    int focusCol_ = 1;
+    int focusRow_ = 1;
+    bool keyboardUsed_ = false;
+    FocusRing* ring_ = nullptr;
 };

@@ -30,6 +30,7 @@
 #include "look/Geometry.h"
 #include "ui/FaceSlot.h"
 #include "ui/FieldLayout.h"
+#include "ui/FocusRing.h"
 #include "ui/PieceUp.h"
 
 namespace {
@@ -117,7 +118,13 @@ Tessel::Tessel(RandomSource* random)
         mould_[k] = new FaceSlot(client_);
         mould_[k]->setObjectName(QStringLiteral("Mould%1").arg(k));
         mould_[k]->resize(Slot_Rect(1, 1).size());
+        mould_[k]->installEventFilter(this);
     }
+    // In front of every slot.
+    focusRing_ = new FocusRing(client_);
+    focusRing_->setObjectName(QStringLiteral("FocusRing"));
+    pieceUp_->Set_Focus_Ring(focusRing_);
+    pieceUp_->setFocus();
 
     Build_Status_Row();
     Build_Menus();
@@ -238,6 +245,7 @@ void Tessel::Show_Piece(int col, int row, int cell, int slot) {
     mould->setGeometry(Slot_Rect(col, row));
     mould->raise();
     mould->show();
+    focusRing_->raise();
 }
 
 void Tessel::Hide_Piece(int slot) { mould_.at(static_cast<std::size_t>(slot))->hide(); }
@@ -396,6 +404,7 @@ bool Tessel::eventFilter(QObject* watched, QEvent* event) {
     // Qt would show the window's last picture again, which after a deal is
     // the plain grid; the board draws by state from then on.
     if (watched == windowHandle() && event->type() == QEvent::Expose) pieceUp_->update();
+    if (event->type() == QEvent::MouseButtonPress && watched != windowHandle()) pieceUp_->Mouse_Used();
     return QMainWindow::eventFilter(watched, event);
 }
 

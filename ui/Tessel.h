@@ -17,6 +17,7 @@
 class BestWinsService;
 class CustomFieldDialogsQt;
 class FaceSlot;
+class FocusRing;
 class HelpMenu;
 class PieceUp;
 class QAction;
@@ -79,7 +80,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     // The board keeps no picture of its own: whenever the window is uncovered,
-    // the board is painted anew by the cells' states.
+    // the board is painted anew by the cells' states. A press on a face-up
+    // slot hides the keyboard's ring as a press on the board does.
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The close box ends the program at any time, busy or not: nothing is unsaved.
     void closeEvent(QCloseEvent* event) override;
@@ -104,6 +106,7 @@ private:
     QWidget* client_ = nullptr;
     PieceUp* pieceUp_ = nullptr;
     std::array<FaceSlot*, 12> mould_{};
+    FocusRing* focusRing_ = nullptr;
     QLabel* humLab_ = nullptr;
     QLineEdit* humPerC_ = nullptr;
     QProgressBar* spielerBar_ = nullptr;

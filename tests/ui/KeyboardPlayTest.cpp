@@ -1,0 +1,185 @@
+// Playing with the keyboard: the focused cell, the keys that move it, the keys that pick it, and the ring that shows it.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QtTest/QTest>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "core/CommandGate.h"
+#include "core/GameState.h"
+#include "testkit/FakeSurface.h"
+#include "tests/ui/WindowFixture.h"
+#include "ui/FieldLayout.h"
+#include "ui/PieceUp.h"
+
+namespace {
+
+using Cell = std::pair<int, int>;  // col, row
+
+// A board picture of its own, 3 rows of 5, that records the picks it makes.
+class BoardKeys : public ::testing::Test {
+protected:
+    BoardKeys() {
+        g.Rows = 3;
+        g.Cols = 5;
+        g.Equals = 2;
+        g.PickNo = 1;
+        g.Board.assign(16, Piece{});
+        board.Set_Pick_Handler([this](int col, int row) { picks.emplace_back(col, row); });
+    }
+
+    void Keys(std::initializer_list<Qt::Key> keys) {
+        for (Qt::Key key : keys) QTest::keyClick(&board, key);
+    }
+
+    Cell Focus() const { return {board.Focus_Col(), board.Focus_Row()}; }
+
+    GameState g;
+    FakeSurface surface;
+    PieceUp board{g, surface, nullptr};
+    std::vector<Cell> picks;
+};
+
+struct MoveCase {
+    const char* name;
+    std::vector<Qt::Key> keys;
+    Cell focus;
+};
+
+// The arrows move one cell and stop at the edges; Home/End go to the row's ends, PageUp/PageDown to the column's.
+TEST_F(BoardKeys, KeysMoveTheFocusedCellWithinTheBoard) {
+    const std::vector<MoveCase> cases{
+        {"nothing pressed: the first cell", {}, {1, 1}},
+        {"right", {Qt::Key_Right}, {2, 1}},
+        {"left at the left edge stays", {Qt::Key_Left}, {1, 1}},
+        {"up at the top stays", {Qt::Key_Up}, {1, 1}},
+        {"right past the right edge stops there",
+         {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right},
+         {5, 1}},
+        {"down past the bottom stops there", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, {1, 3}},
+        {"down then left and up", {Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}, {1, 2}},
+        {"End: the row's last cell", {Qt::Key_Down, Qt::Key_End}, {5, 2}},
+        {"Home: the row's first cell", {Qt::Key_Down, Qt::Key_End, Qt::Key_Left, Qt::Key_Home}, {1, 2}},
+        {"PageDown: the column's last cell", {Qt::Key_Right, Qt::Key_PageDown}, {2, 3}},
+        {"PageUp: the column's first cell", {Qt::Key_Right, Qt::Key_PageDown, Qt::Key_PageUp}, {2, 1}},
+        {"the far corner", {Qt::Key_End, Qt::Key_PageDown}, {5, 3}},
+    };
+    for (const MoveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Keys({Qt::Key_Home, Qt::Key_PageUp});  // back to the first cell
+        for (Qt::Key key : c.keys) QTest::keyClick(&board, key);
+        EXPECT_EQ(Focus(), c.focus);
+    }
+    EXPECT_TRUE(picks.empty()) << "moving picked a card";
+}
+
+// Space and Enter pick the focused cell through the gate every press passes; a refused key picks nothing.
+TEST_F(BoardKeys, SpaceAndEnterPickTheFocusedCellWhenAPressWould) {
+    Keys({Qt::Key_End, Qt::Key_Down});
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        picks.clear();
+        QTest::keyClick(&board, key);
+        EXPECT_EQ(picks, std::vector<Cell>{Cell(5, 2)}) << "key " << key;
+    }
+
+    struct Refusal {
+        const char* name;
+        int pointer;
+        int pickNo;
+    };
+    for (const Refusal& r : {Refusal{"the computer plays", PointerShape::Hourglass, 1},
+                             Refusal{"the window is laid out", PointerShape::NoDrop, 1},
+                             Refusal{"the user's turn is being closed", PointerShape::Default, 3}}) {
+        SCOPED_TRACE(r.name);
+        surface.pointer = r.pointer;
+        g.PickNo = static_cast<std::uint8_t>(r.pickNo);
+        ASSERT_FALSE(May_Command(g, surface));
+        picks.clear();
+        Keys({Qt::Key_Space, Qt::Key_Return});
+        EXPECT_TRUE(picks.empty());
+    }
+}
+
+// A smaller board keeps the focused cell on it: the corner of the old board becomes the corner of the new one.
+TEST_F(BoardKeys, ASmallerBoardKeepsTheFocusOnIt) {
+    Keys({Qt::Key_End, Qt::Key_PageDown});
+    g.Rows = 2;
+    g.Cols = 2;
+    EXPECT_EQ(Focus(), Cell(2, 2));
+    Keys({Qt::Key_Left});
+    EXPECT_EQ(Focus(), Cell(1, 2)) << "moves from where it is shown";
+}
+
+class WindowKeys : public WindowTest {
+protected:
+    void Activate() {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void Key(Qt::Key key) { QTest::keyClick(window->windowHandle(), key); }
+
+    PieceUp* Board() { return Child<PieceUp>("PieceUp"); }
+    QWidget* Ring() { return Child<QWidget>("FocusRing"); }
+};
+
+// The board has the keys at start, and a mouse player never sees the ring: it shows after the first key that
+// moves the cell and goes with the next press of the mouse, on the board or on a face-up card.
+TEST_F(WindowKeys, TheRingShowsForTheKeysAndGoesWithTheMouse) {
+    Start_Level(1);
+    Activate();
+    EXPECT_TRUE(Board()->hasFocus());
+    EXPECT_FALSE(Ring()->isVisible());
+
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Down);
+    ASSERT_TRUE(Ring()->isVisible());
+    EXPECT_EQ(Ring()->geometry(), Slot_Rect(2, 2));
+
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, Board_Point(28, 28));
+    ASSERT_EQ(State().PickNo, 1) << "a press on the lines between cells picks nothing";
+    EXPECT_FALSE(Ring()->isVisible()) << "the press was the mouse's";
+
+    Key(Qt::Key_Space);
+    ASSERT_EQ(State().PickNo, 2) << "Space did not pick";
+    EXPECT_TRUE(Ring()->isVisible()) << "Space shows which card it turned";
+    auto* slot = Child<QLabel>("Mould1");
+    ASSERT_TRUE(slot->isVisible());
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, slot->mapTo(window.get(), slot->rect().center()));
+    EXPECT_FALSE(Ring()->isVisible()) << "a press on a face-up card";
+    EXPECT_EQ(State().PickNo, 2);
+}
+
+// The ring is drawn in front of a face-up card: black with white inside, the face showing within it.
+TEST_F(WindowKeys, TheRingShowsOverAFaceUpCard) {
+    Start_Level(1);
+    Activate();
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Space);
+    ASSERT_TRUE(Child<QLabel>("Mould1")->isVisible());
+    QApplication::processEvents();
+    const QImage screen = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect slot = Child<QLabel>("Mould1")->geometry().translated(window->centralWidget()->pos());
+    const QPoint top(slot.center().x(), slot.top());
+    EXPECT_EQ(screen.pixel(top + QPoint(0, 1)), qRgb(0, 0, 0));
+    EXPECT_EQ(screen.pixel(top + QPoint(0, 2)), qRgb(0, 0, 0));
+    EXPECT_EQ(screen.pixel(top + QPoint(0, 3)), qRgb(255, 255, 255));
+    EXPECT_NE(screen.pixel(slot.center()), qRgb(0, 0, 0)) << "the ring leaves the face inside it";
+}
+
+// While the computer plays, Space turns nothing, and the cell still moves.
+TEST_F(WindowKeys, KeysPickNothingWhileTheComputerPlays) {
+    Start_Level(1);
+    Activate();
+    window->Set_Pointer(PointerShape::Hourglass);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Space);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(State().PickNo, 1);
+    EXPECT_EQ(Board()->Focus_Col(), 2);
+    window->Set_Pointer(PointerShape::Default);
+}
+
+}  // namespace

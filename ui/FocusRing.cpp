@@ -1,0 +1,22 @@
+#include "ui/FocusRing.h"
+
+#include <QPainter>
+
+FocusRing::FocusRing(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void FocusRing::paintEvent(QPaintEvent*) {
+    // Black with white inside, so the ring stands out on a covered cell's
+    // bevels, on a taken cell's flat grey and on a face's white card and symbol.
+    // Everything else stays transparent: the cell shows through the ring.
+    QPainter painter(this);
+    const QRect r = rect();
+    painter.setPen(Qt::NoPen);
+    const QRegion outer = QRegion(r.adjusted(1, 1, -1, -1)).subtracted(QRegion(r.adjusted(3, 3, -3, -3)));
+    for (const QRect& part : outer) painter.fillRect(part, Qt::black);
+    const QRegion inner = QRegion(r.adjusted(3, 3, -3, -3)).subtracted(QRegion(r.adjusted(4, 4, -4, -4)));
+    for (const QRect& part : inner) painter.fillRect(part, Qt::white);
+}
