@@ -2,6 +2,8 @@
 //
 // Usage:
 //   screen_watch cells X Y COLS ROWS          one line per row, a letter per cell: f face, t taken, c covered
+//   screen_watch faces X Y COLS ROWS          the same, with each face's letter f followed by a short hash of the
+//       middle of its picture (f3a9c1e07), so that two cards showing one face read alike
 //   screen_watch reds X Y W H                 the number of pure red pixels in the rectangle
 //   screen_watch watch X Y COLS ROWS SECONDS  samples the board about every millisecond and prints
 //       "MS press GAP" for each press of the first mouse button,
@@ -103,6 +105,17 @@ char Cell_State(const Grabber& g, int col, int row) {
     return g.Pixel(x0 + 1, y0 + 14) == kTakenFrame ? 't' : 'c';
 }
 
+// The middle of the cell, where the keyboard's ring never reaches: FNV-1a over its pixels.
+std::uint32_t Face_Hash(const Grabber& g, int col, int row) {
+    std::uint32_t hash = 2166136261u;
+    for (int y = 6; y < 22; ++y) {
+        for (int x = 6; x < 22; ++x) {
+            hash = (hash ^ g.Pixel((col - 1) * kCell + x, (row - 1) * kCell + y)) * 16777619u;
+        }
+    }
+    return hash;
+}
+
 int Arg(char** argv, int i) { return std::atoi(argv[i]); }
 
 int Watch(Display* display, int x, int y, int cols, int rows, double seconds) {
@@ -164,10 +177,11 @@ int Watch(Display* display, int x, int y, int cols, int rows, double seconds) {
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
-    const bool known = (mode == "cells" && argc == 6) || (mode == "reds" && argc == 6) || (mode == "watch" && argc == 7);
+    const bool known = ((mode == "cells" || mode == "faces" || mode == "reds") && argc == 6) ||
+                       (mode == "watch" && argc == 7);
     if (!known) {
         std::fprintf(stderr,
-                     "usage: %s cells X Y COLS ROWS | reds X Y W H | watch X Y COLS ROWS SECONDS\n", argv[0]);
+                     "usage: %s cells|faces X Y COLS ROWS | reds X Y W H | watch X Y COLS ROWS SECONDS\n", argv[0]);
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -198,7 +212,21 @@ int main(int argc, char** argv) {
     grabber.Grab();
     for (int row = 1; row <= rows; ++row) {
         std::string line;
-        for (int col = 1; col <= cols; ++col) line += Cell_State(grabber, col, row);
+        for (int col = 1; col <= cols; ++col) {
+            const char state = Cell_State(grabber, col, row);
+            if (mode == "cells") {
+                line += state;
+                continue;
+            }
+            char token[16];
+            if (state == 'f') {
+                std::snprintf(token, sizeof token, "f%08x", static_cast<unsigned>(Face_Hash(grabber, col, row)));
+            } else {
+                std::snprintf(token, sizeof token, "%c", state);
+            }
+            if (col > 1) line += ' ';
+            line += token;
+        }
         std::printf("%s\n", line.c_str());
     }
     return 0;

@@ -1,0 +1,168 @@
+#!/usr/bin/env bash
+# A whole Beginner game played with the keyboard alone in the real program: only key events reach it (xdotool
+# key), from the flip time chosen in the menu to the last set, the Best Wins name and the end-of-game answer.
+# The player remembers every face it has turned and takes a set whenever it knows both cards; the focus ring is
+# looked for on the screen after the first arrow key.
+# Usage: keyboard_game_test.sh <tessel binary> <screen_watch> [folder to keep the screenshots in]
+set -euo pipefail
+
+binary=$1
+watch=$2
+keep=${3:-}
+tools=(import convert)
+# shellcheck source-path=SCRIPTDIR source=real_program.sh
+source "$(dirname "$0")/real_program.sh"
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessel$' | head -1) || fail "no window \"Tessel\""
+read -r wx wy ww wh < <(geometry "$window")
+cx=$wx
+cy=$((wy + wh - 272))
+bx=$((cx + 2))
+by=$((cy + 2))
+xdotool windowfocus --sync "$window" || true
+
+key() { xdotool key --clearmodifiers --delay 20 "$@"; }
+their_turn() {  # "Me:" red: the computer plays
+  [ "$("$watch" reds "$((cx + 4))" "$((cy + 256))" 33 13)" -gt 0 ]
+}
+declare -A seen=()  # "col row" -> the face that cell showed
+declare -A now=()   # "col row" -> c, t or the face it shows now
+read_board() {
+  local r c cells
+  r=0
+  now=()
+  while read -r -a cells; do
+    r=$((r + 1))
+    for ((c = 1; c <= 8; c++)); do
+      now["$c $r"]=${cells[$((c - 1))]}
+      [ "${cells[$((c - 1))]}" = t ] && unset "seen[$c $r]"
+      [[ ${cells[$((c - 1))]} == f* ]] && seen["$c $r"]=${cells[$((c - 1))]}
+    done
+  done < <("$watch" faces "$bx" "$by" 8 8)
+  return 0
+}
+faces_up() { read_board; local v; for v in "${now[@]}"; do [[ $v == f* ]] && return 0; done; return 1; }
+
+# The keyboard's cell, where the program has it: the first cell at start.
+fc=1
+fr=1
+go_to() {  # go_to <col> <row>: the arrow keys from the focused cell to that one
+  local keys=() i
+  for ((i = fc; i < $1; i++)); do keys+=(Right); done
+  for ((i = fc; i > $1; i--)); do keys+=(Left); done
+  for ((i = fr; i < $2; i++)); do keys+=(Down); done
+  for ((i = fr; i > $2; i--)); do keys+=(Up); done
+  [ ${#keys[@]} -eq 0 ] || key "${keys[@]}"
+  fc=$1
+  fr=$2
+}
+pick() {  # pick <col> <row>: turns that card with Space; fails when it does not turn (not the user's turn)
+  go_to "$1" "$2"
+  key space
+  for _ in $(seq 40); do
+    read_board
+    [[ ${now["$1 $2"]} == f* ]] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+pair_known() {  # the two covered cells of one face the player has seen, if it knows such a pair
+  local a b
+  for a in "${!seen[@]}"; do
+    for b in "${!seen[@]}"; do
+      [ "$a" \< "$b" ] && [ "${seen[$a]}" = "${seen[$b]}" ] && [ "${now[$a]}" = c ] && [ "${now[$b]}" = c ] &&
+        { echo "$a|$b"; return 0; }
+    done
+  done
+  return 1
+}
+unseen_covered() {  # a covered cell the player has not seen, other than $1
+  local r c
+  for ((r = 1; r <= 8; r++)); do
+    for ((c = 1; c <= 8; c++)); do
+      [ "${now["$c $r"]}" = c ] && [ -z "${seen["$c $r"]:-}" ] && [ "$c $r" != "${1:-}" ] && { echo "$c $r"; return 0; }
+    done
+  done
+  return 1
+}
+mate_of() {  # a covered cell already seen showing the face that $1 shows now
+  local cell
+  for cell in "${!seen[@]}"; do
+    [ "$cell" != "$1" ] && [ "${now[$cell]}" = c ] && [ "${seen[$cell]}" = "${now[$1]}" ] && { echo "$cell"; return 0; }
+  done
+  return 1
+}
+settled() {  # the user's turn with no card face up, or the game's end
+  [ -n "$(shown 'End of Game')$(shown 'Best Wins')" ] && return 0
+  their_turn && return 1
+  faces_up && return 1
+  sleep 0.3
+  ! their_turn && ! faces_up
+}
+
+# Until the computer hands the turn over, if it begins.
+for _ in $(seq 200); do settled && break; sleep 0.2; done
+
+# The quickest flip time, chosen in the menu: Alt+G, Flip Time, 0.5 Sec.
+key alt+g f 5
+sleep 0.5
+
+# The first arrow key shows the ring on the focused cell: black at the slot's edge, white inside.
+key Right
+fc=2
+sleep 0.3
+shot ring
+ring=$(convert "$work/ring.png" -crop "1x4+$((bx + 28 + 13))+$((by + 2))" +repage -depth 8 txt:- |
+  grep -o '#[0-9A-F]\{6\}' | tr '\n' ' ')
+[ "$ring" = "#000000 #000000 #FFFFFF #C0C0C0 " ] || fail "no focus ring on cell 2 1: $ring"
+echo "the ring shows on cell 2 1"
+
+turns=0
+started=$(date +%s)
+while [ -z "$(shown 'End of Game')$(shown 'Best Wins')" ]; do
+  [ $(($(date +%s) - started)) -lt 400 ] || fail "the game did not end in 400 s"
+  settled || { sleep 0.2; continue; }
+  [ -z "$(shown 'End of Game')$(shown 'Best Wins')" ] || break
+  read_board
+  turns=$((turns + 1))
+  if pair=$(pair_known); then
+    pick ${pair%%|*} && pick ${pair##*|} || true
+  elif first=$(unseen_covered); then
+    # shellcheck disable=SC2086
+    pick $first || continue
+    if second=$(mate_of "$first"); then
+      # shellcheck disable=SC2086
+      pick $second || true
+    elif second=$(unseen_covered "$first"); then
+      # shellcheck disable=SC2086
+      pick $second || true
+    else
+      # Every other covered card is known: any one of them ends the turn.
+      for cell in "${!now[@]}"; do [ "${now[$cell]}" = c ] && { pick $cell || true; break; }; done
+    fi
+  else
+    for cell in "${!now[@]}"; do [ "${now[$cell]}" = c ] && { pick $cell || true; break; }; done
+  fi
+  [ $((turns % 10)) -eq 1 ] && shot "turn$turns"
+  sleep 0.2
+done
+echo "the game ended after $turns turns of the user"
+shot end
+
+# A result good enough for the empty table asks for a name: Enter keeps "YOU".
+if [ -n "$(shown 'Best Wins')" ]; then
+  key Return
+  gone 'Best Wins' || fail "Best Wins stayed open"
+  echo "Best Wins took the name"
+fi
+for _ in $(seq 50); do [ -n "$(shown 'End of Game')" ] && break; sleep 0.1; done
+[ -n "$(shown 'End of Game')" ] || fail "no end-of-game question"
+key n
+for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game_pid" 2>/dev/null && fail "No did not end the program"
+status=0
+wait "$game_pid" || status=$?
+game_pid=""
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "No ended the program"
+echo "PASS"
