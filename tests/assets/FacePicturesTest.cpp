@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "assets/Assets.h"
+#include "assets/CardFace.h"
 
 namespace {
 
@@ -127,6 +128,17 @@ TEST_F(FacePictures, DenseScreensGetTheDoubleSizePicture) {
         EXPECT_EQ(dense.size(), Twice(image).size());
         EXPECT_EQ(dense.devicePixelRatio(), 2.0);
         EXPECT_EQ(dense.deviceIndependentSize(), QSizeF(Single(image).size()));
+    }
+}
+
+// Rule: the committed pictures and names are what the drawing code draws now, so that a face drawn for a
+// 1.5 screen is the same face as on a 1 or 2 screen (regenerate them after changing the drawing).
+TEST_F(FacePictures, CommittedFacesAreWhatTheDrawingCodeDraws) {
+    for (int image = 1; image <= kFaces; ++image) {
+        SCOPED_TRACE(image);
+        EXPECT_EQ(Single(image), Draw_Card_Face(image, 1).convertToFormat(QImage::Format_ARGB32));
+        EXPECT_EQ(Twice(image), Draw_Card_Face(image, 2).convertToFormat(QImage::Format_ARGB32));
+        EXPECT_EQ(Face_Name(image), Card_Face_Name(image));
     }
 }
 
