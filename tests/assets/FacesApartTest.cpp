@@ -82,8 +82,9 @@ bool Apart(const Rgb& a, const Rgb& b) {
 
 // How unlike two faces look: the share of the shown card's pixels whose colours an eye tells apart. Faces are
 // drawn on the same grid, so a different symbol or fill shows as pixels that differ; two faces that differ only in
-// colours this eye confuses share 0. Same-coloured symbols of different shape differ in 10 % of the card or more
-// (a circle and a square in their corners, a circle and a ring in its hole).
+// colours this eye confuses share 0 %. The closest shapes, a circle and a ring of the same fill, differ in their
+// hole, 6 to 8 % of the card; a yellow circle and ring were 4 to 5 % apart under tritanopia, which sees yellow as
+// white, until the yellow faces were striped with black.
 constexpr double kLeastShareApart = 0.05;
 
 using SeenFace = std::vector<Rgb>;
