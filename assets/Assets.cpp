@@ -3,6 +3,8 @@
 
 #include <QFile>
 
+#include "assets/CardFace.h"
+
 QString Face_Resource(int image) {
     return QStringLiteral(":/faces/face%1.png").arg(image, 2, 10, QLatin1Char('0'));
 }
@@ -14,7 +16,13 @@ QString Icon_Resource(int side) {
 QPixmap Face_Pixmap(int image, qreal devicePixelRatio) {
     if (devicePixelRatio <= 1.0) return QPixmap(Face_Resource(image));
     // Qt's image reader gives a file named "...@2x" a pixel ratio of 2 by itself.
-    return QPixmap(QStringLiteral(":/faces/face%1@2x.png").arg(image, 2, 10, QLatin1Char('0')));
+    if (devicePixelRatio == 2.0) return QPixmap(QStringLiteral(":/faces/face%1@2x.png").arg(image, 2, 10, QLatin1Char('0')));
+    if (image < 1 || image > kCardFaceCount) return {};
+    // Any other ratio (1.25, 1.5, 3) gets the face drawn for its own pixels: either picture scaled to it would
+    // blend neighbouring pixels into colours of no face.
+    QPixmap drawn = QPixmap::fromImage(Draw_Card_Face(image, devicePixelRatio));
+    drawn.setDevicePixelRatio(devicePixelRatio);
+    return drawn;
 }
 
 QString Face_Name(int image) {

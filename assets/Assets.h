@@ -12,9 +12,9 @@ QString Face_Resource(int image);
 // ":/icon/tessel-32.png" or ":/icon/tessel-48.png" for side 32 or 48.
 QString Icon_Resource(int side);
 
-// Face image 1..55 for a screen of this pixel density: the double-size picture when the density
-// is above 1, so the face keeps its 28-point size and stays sharp. A plain QPixmap(path) does
-// not look for "@2x" files; only QIcon does.
+// Face image 1..55 for a screen of this pixel density, at its 28-point size and sharp: the 1x picture up to
+// density 1, the double-size one at 2 (a plain QPixmap(path) does not look for "@2x" files; only QIcon does),
+// and at any other density the face drawn anew for that many pixels, with the pixmap's ratio set to it.
 QPixmap Face_Pixmap(int image, qreal devicePixelRatio);
 
 // What face image 1..55 shows, in a few words for a screen reader ("green heart"); empty for any other number.

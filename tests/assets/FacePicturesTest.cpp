@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "assets/Assets.h"
+#include "assets/CardFace.h"
 
 namespace {
 
@@ -116,17 +117,42 @@ TEST_F(FacePictures, DoubleSizeShowsTheSameFaceDrawnAtThatSize) {
     }
 }
 
-// Rule: on a dense screen a face comes in double size at the same size in points; on a plain one at 1x.
-TEST_F(FacePictures, DenseScreensGetTheDoubleSizePicture) {
-    for (int image : {1, 11, kFaces}) {
+// Rule: at every pixel ratio a face keeps its size in points and is drawn in whole VGA pixels, never a blurred
+// scaling: the committed pictures at 1 and 2, the face drawn for the screen's own pixels in between and beyond.
+TEST_F(FacePictures, EveryPixelRatioGetsACrispFaceOfItsSizeInPoints) {
+    const QSet<QRgb> vga(kVga.begin(), kVga.end());
+    struct Case {
+        qreal ratio;
+        int side28, side27;  // pixels of a face, and of face 11
+    };
+    for (const Case& c : {Case{1.0, 28, 27}, Case{1.25, 35, 34}, Case{1.5, 42, 41}, Case{2.0, 56, 54}, Case{3.0, 84, 81}}) {
+        for (int image : {1, 11, 30, kFaces}) {
+            SCOPED_TRACE(testing::Message() << "ratio " << c.ratio << ", face " << image);
+            const QPixmap pixmap = Face_Pixmap(image, c.ratio);
+            const int side = image == 11 ? c.side27 : c.side28;
+            EXPECT_EQ(pixmap.size(), QSize(side, side));
+            EXPECT_EQ(pixmap.devicePixelRatio(), c.ratio);
+            EXPECT_NEAR(pixmap.deviceIndependentSize().width(), Face_Side(image), 0.5);
+            const QImage img = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+            EXPECT_TRUE(Fully_Opaque(img));
+            EXPECT_TRUE(vga.contains(Opaque_Colours(img))) << "a blend of colours outside the VGA palette";
+            if (c.ratio == 1.0) {
+                EXPECT_EQ(img, Single(image));
+            } else if (c.ratio == 2.0) {
+                EXPECT_EQ(img, Twice(image));
+            }
+        }
+    }
+}
+
+// Rule: the committed pictures and names are what the drawing code draws now, so that a face drawn for a
+// 1.5 screen is the same face as on a 1 or 2 screen (regenerate them after changing the drawing).
+TEST_F(FacePictures, CommittedFacesAreWhatTheDrawingCodeDraws) {
+    for (int image = 1; image <= kFaces; ++image) {
         SCOPED_TRACE(image);
-        const QPixmap plain = Face_Pixmap(image, 1.0);
-        EXPECT_EQ(plain.size(), Single(image).size());
-        EXPECT_EQ(plain.devicePixelRatio(), 1.0);
-        const QPixmap dense = Face_Pixmap(image, 2.0);
-        EXPECT_EQ(dense.size(), Twice(image).size());
-        EXPECT_EQ(dense.devicePixelRatio(), 2.0);
-        EXPECT_EQ(dense.deviceIndependentSize(), QSizeF(Single(image).size()));
+        EXPECT_EQ(Single(image), Draw_Card_Face(image, 1).convertToFormat(QImage::Format_ARGB32));
+        EXPECT_EQ(Twice(image), Draw_Card_Face(image, 2).convertToFormat(QImage::Format_ARGB32));
+        EXPECT_EQ(Face_Name(image), Card_Face_Name(image));
     }
 }
 

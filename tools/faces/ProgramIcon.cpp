@@ -7,9 +7,9 @@
 
 #include <algorithm>
 
-#include "tools/faces/FaceSymbols.h"
-#include "tools/faces/PixelMask.h"
-#include "tools/faces/Vga16.h"
+#include "assets/FaceSymbols.h"
+#include "assets/PixelMask.h"
+#include "assets/Vga16.h"
 
 namespace {
 

@@ -6,12 +6,13 @@
 #include <QPainter>
 #include <QStringList>
 
+#include <cmath>
 #include <cstdio>
 #include <iterator>
 
-#include "tools/faces/CardFace.h"
+#include "assets/CardFace.h"
 #include "tools/faces/ProgramIcon.h"
-#include "tools/faces/Vga16.h"
+#include "assets/Vga16.h"
 
 namespace {
 
@@ -49,6 +50,47 @@ QImage Contact_Sheet() {
     return sheet;
 }
 
+// The picture as an eye without colour sees it: each pixel's luminance (Rec. 709 weights, in linear light).
+QImage Grey(const QImage& face) {
+    const auto linear = [](int c) { return std::pow(c / 255.0, 2.2); };
+    QImage grey = face.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < grey.height(); ++y) {
+        for (int x = 0; x < grey.width(); ++x) {
+            const QRgb c = grey.pixel(x, y);
+            const double l = 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+            const int v = static_cast<int>(std::lround(255 * std::pow(l, 1 / 2.2)));
+            grey.setPixel(x, y, qRgb(v, v, v));
+        }
+    }
+    return grey;
+}
+
+// All faces in colour (left) and in grey (right), at 1x, 1.5x and 2x from the top, on the slot grey, 11 to a row:
+// one row per colour and fill. The picture of the faces in docs/.
+QImage Faces_Sheet() {
+    constexpr int perRow = 11, pad = 6;
+    constexpr double scales[] = {1, 1.5, 2};
+    const int rows = (kCardFaceCount + perRow - 1) / perRow;
+    const int half = pad + perRow * (56 + pad);
+    int height = 0;
+    for (double scale : scales) height += pad + rows * (Face_Size(1, scale).height() + pad);
+    QImage sheet(2 * half, height, QImage::Format_RGB32);
+    sheet.fill(vga::Silver);
+    QPainter p(&sheet);
+    int top = 0;
+    for (double scale : scales) {
+        const int step = Face_Size(1, scale).width() + pad;
+        for (int image = 1; image <= kCardFaceCount; ++image) {
+            const int x = pad + (image - 1) % perRow * step, y = top + pad + (image - 1) / perRow * step;
+            const QImage face = Draw_Card_Face(image, scale);
+            p.drawImage(x, y, face);
+            p.drawImage(half + x, y, Grey(face));
+        }
+        top += pad + rows * step;
+    }
+    return sheet;
+}
+
 // Every size of the icon side by side, on the slot grey above and on a dark panel below.
 QImage Icon_Sheet() {
     constexpr int pad = 8;
@@ -75,10 +117,12 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == "--sheet") return Save(Contact_Sheet(), args[2]) ? 0 : 1;
+    if (args.size() == 3 && args[1] == "--faces-sheet") return Save(Faces_Sheet(), args[2]) ? 0 : 1;
     if (args.size() == 3 && args[1] == "--icon-sheet") return Save(Icon_Sheet(), args[2]) ? 0 : 1;
     if (args.size() != 2) {
         std::fprintf(stderr,
                      "usage: make_card_faces ASSETS_DIR | make_card_faces --sheet FILE.png"
+                     " | make_card_faces --faces-sheet FILE.png"
                      " | make_card_faces --icon-sheet FILE.png\n");
         return 2;
     }
@@ -94,7 +138,7 @@ int main(int argc, char* argv[]) {
     // The faces' names, one line each in face order, for the screen reader.
     QFile names(assets.filePath("faces/names.txt"));
     if (names.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        for (int image = 1; image <= kCardFaceCount; ++image) names.write((Face_Name(image) + '\n').toUtf8());
+        for (int image = 1; image <= kCardFaceCount; ++image) names.write((Card_Face_Name(image) + '\n').toUtf8());
         ok = names.error() == QFileDevice::NoError && ok;
     } else {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(names.fileName()));

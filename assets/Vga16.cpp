@@ -1,5 +1,5 @@
 // The VGA palette and the exact conversion of palette-painted pictures to indexed images.
-#include "tools/faces/Vga16.h"
+#include "assets/Vga16.h"
 
 #include <stdexcept>
 #include <string>

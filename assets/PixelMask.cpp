@@ -1,5 +1,5 @@
 // Rasterises an outline with antialiasing and keeps the pixels at least half covered.
-#include "tools/faces/PixelMask.h"
+#include "assets/PixelMask.h"
 
 #include <QImage>
 #include <QPainter>

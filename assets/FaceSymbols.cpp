@@ -1,5 +1,5 @@
 // Symbol outlines: chosen so each keeps a silhouette of its own at 21 pixels across.
-#include "tools/faces/FaceSymbols.h"
+#include "assets/FaceSymbols.h"
 
 #include <QPolygonF>
 #include <QTransform>
@@ -89,8 +89,8 @@ QPainterPath Built_Symbol(int symbol) {
         return Disc(0.5, 0.5, 0.5).subtracted(Disc(0.78, 0.38, 0.42));
     case 8:
         return Club();
-    case 9:  // lightning bolt
-        return Polygon({{0.62, 0.0}, {0.12, 0.58}, {0.46, 0.58}, {0.34, 1.0}, {0.88, 0.38}, {0.54, 0.38}, {0.7, 0.0}});
+    case 9:  // lightning bolt, its arms wide enough to show a fill inside
+        return Polygon({{0.56, 0.0}, {0.08, 0.6}, {0.44, 0.6}, {0.3, 1.0}, {0.92, 0.36}, {0.58, 0.36}, {0.82, 0.0}});
     case 10:  // ring
         return Disc(0.5, 0.5, 0.5).subtracted(Disc(0.5, 0.5, 0.24));
     }
