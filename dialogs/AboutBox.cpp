@@ -22,6 +22,7 @@ AboutBox::AboutBox(QWidget* parent) : HidingDialog(parent, QStringLiteral("About
     grey.setColor(QPalette::Window, kFaceGrey);
     icon_->setPalette(grey);
     icon_->setAutoFillBackground(true);
+    icon_->setAccessibleName(QStringLiteral("Tessel icon"));
     const QPixmap picture(QString::fromLatin1(kIconResource));
     if (picture.isNull()) {
         icon_->hide();

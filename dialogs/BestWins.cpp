@@ -73,7 +73,8 @@ BestWins::BestWins(QWidget* parent) : HidingDialog(parent, QStringLiteral("Best 
     for (int level = 1; level <= 3; ++level) {
         const Row& row = kRows[level - 1];
         const std::string n = std::to_string(level);
-        Label(frame, row.caption, Twips_Rect(180, row.top, row.labelWidth, row.labelHeight), ("Row" + n + "Label").c_str());
+        QLabel* caption =
+            Label(frame, row.caption, Twips_Rect(180, row.top, row.labelWidth, row.labelHeight), ("Row" + n + "Label").c_str());
         Label(frame, "with", Twips_Rect(4620, row.top, row.withWidth, 255), ("Row" + n + "With").c_str());
         Label(frame, "%", Twips_Rect(5520, row.top, row.percentWidth, row.percentHeight), ("Row" + n + "Percent").c_str());
 
@@ -85,6 +86,9 @@ BestWins::BestWins(QWidget* parent) : HidingDialog(parent, QStringLiteral("Best 
         name->setMaxLength(std::numeric_limits<int>::max());
         auto* score = new QLineEdit(frame);
         score->setGeometry(Twips_Rect(5040, row.top, 375, 195));
+        // A screen reader names both boxes of the row by the level's caption.
+        caption->setBuddy(name);
+        score->setAccessibleName(caption->text() + QStringLiteral(" percent"));
         text_[static_cast<std::size_t>(level)] = name;
         text_[static_cast<std::size_t>(3 + level)] = score;
     }

@@ -19,6 +19,9 @@ DialLevelPly::DialLevelPly(QWidget* parent) : OkCancelDialog(parent, QStringLite
     pieceNum_ = new NumberBox(this);
     pieceNum_->setGeometry(Twips_Rect(2115, 225, 375, 315));
     vScroll_ = Make_Spinner(this, Twips_Rect(2475, 225, 255, 315), 0, 0, 0);
+    // A screen reader names the spinner, which takes the focus, and the box it writes by the caption beside them.
+    label->setBuddy(vScroll_);
+    pieceNum_->setAccessibleName(label->text());
 
     Add_Buttons(QRect(225, 780, 1110, 375), QRect(1560, 780, 1110, 375));
 

@@ -16,8 +16,11 @@ FaceSlot::FaceSlot(QWidget* parent) : QLabel(parent) {
     hide();
 }
 
-void FaceSlot::Set_Face(int image) {
+void FaceSlot::Set_Face(int image, int cell) {
     setPixmap(Face_Pixmap(image, devicePixelRatioF()));
+    cell_ = cell;
+    // The cell beneath tells where the card lies; the slot, which covers it, names the same face.
+    setAccessibleName(Face_Name(image));
 }
 
 void FaceSlot::mousePressEvent(QMouseEvent* event) { event->accept(); }

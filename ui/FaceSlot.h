@@ -7,11 +7,16 @@ class FaceSlot final : public QLabel {
 public:
     explicit FaceSlot(QWidget* parent);
 
-    // The face of image 1..55, unscaled from the slot's top-left corner and cut at its edges.
-    void Set_Face(int image);
+    // The face of image 1..55, unscaled from the slot's top-left corner and cut at its edges, turned up at
+    // board cell cell; a screen reader hears the face's name.
+    void Set_Face(int image, int cell);
+    int Cell() const { return cell_; }
 
 protected:
     // Presses on a face-up card end here: the card cannot be picked again.
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    int cell_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "ui/Tessel.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -28,6 +29,8 @@
 #include "flow/LevelCommands.h"
 #include "look/FaceGrey.h"
 #include "look/Geometry.h"
+#include "ui/BoardAccessible.h"
+#include "ui/BoardReading.h"
 #include "ui/FaceSlot.h"
 #include "ui/FieldLayout.h"
 #include "ui/FocusRing.h"
@@ -126,6 +129,10 @@ Tessel::Tessel(RandomSource* random)
     pieceUp_->Set_Focus_Ring(focusRing_);
     pieceUp_->setFocus();
 
+    // Screen readers meet the board as a table of named cells.
+    QAccessible::installFactory(Board_Accessible_Factory);
+    boardReading_ = new BoardReading(state_, mould_, pieceUp_);
+
     Build_Status_Row();
     Build_Menus();
 }
@@ -141,6 +148,12 @@ void Tessel::Build_Status_Row() {
     pcLab_ = Make_Label("PCLab", QStringLiteral("Me:"), client_);
     pcPerC_ = Make_Counter("PCPerC", client_);
     pcBar_ = Make_Bar("PCBar", client_);
+
+    // A screen reader names each counter by the caption beside it ("You:" 4) and each bar by whose sets it shows.
+    humLab_->setBuddy(humPerC_);
+    pcLab_->setBuddy(pcPerC_);
+    spielerBar_->setAccessibleName(QStringLiteral("Your sets"));
+    pcBar_->setAccessibleName(QStringLiteral("My sets"));
 }
 
 void Tessel::Build_Menus() {
@@ -210,6 +223,8 @@ void Tessel::Load() {
 
 void Tessel::Set_Counter(Player who, int sets) {
     (who == Player::Human ? humPerC_ : pcPerC_)->setText(QString::number(sets));
+    // The counters follow the cards of a set taken at once.
+    boardReading_->Announce_Changes();
 }
 
 void Tessel::Set_Bar_Range(Player who, int maximum) {
@@ -231,6 +246,9 @@ void Tessel::Set_Label_Colour(Player who, LabelColour colour) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour == LabelColour::Red ? QColor(255, 0, 0) : QColor(0, 0, 0));
     label->setPalette(palette);
+    // The red that marks whose turn it is, in words.
+    const QString turn = who == Player::Human ? QStringLiteral("your turn") : QStringLiteral("my turn");
+    label->setAccessibleDescription(colour == LabelColour::Red ? turn : QString());
 }
 
 void Tessel::Set_Time_Check(int item, bool checked) {
@@ -241,20 +259,28 @@ void Tessel::Set_Time_Check(int item, bool checked) {
 
 void Tessel::Show_Piece(int col, int row, int cell, int slot) {
     FaceSlot* mould = mould_.at(static_cast<std::size_t>(slot));
-    mould->Set_Face(Face_Image(state_.Board.at(static_cast<std::size_t>(cell)).Face));
+    mould->Set_Face(Face_Image(state_.Board.at(static_cast<std::size_t>(cell)).Face), cell);
     mould->setGeometry(Slot_Rect(col, row));
     mould->raise();
     mould->show();
     focusRing_->raise();
+    boardReading_->Announce_Changes();
 }
 
-void Tessel::Hide_Piece(int slot) { mould_.at(static_cast<std::size_t>(slot))->hide(); }
+void Tessel::Hide_Piece(int slot) {
+    mould_.at(static_cast<std::size_t>(slot))->hide();
+    boardReading_->Announce_Changes();
+}
 
 void Tessel::Hide_All_Slots() {
     for (int k = 0; k <= 10; ++k) mould_[static_cast<std::size_t>(k)]->hide();
 }
 
-void Tessel::Refresh_Board() { pieceUp_->repaint(); }
+void Tessel::Refresh_Board() {
+    pieceUp_->repaint();
+    // Only a deal refreshes the board.
+    boardReading_->Announce_New_Board();
+}
 
 void Tessel::Set_Board_Drawn(bool drawn) { pieceUp_->BoardDrawn = drawn ? kFlagTrue : kFlagFalse; }
 

@@ -15,6 +15,7 @@
 #include "ui/HeldInput.h"
 
 class BestWinsService;
+class BoardReading;
 class CustomFieldDialogsQt;
 class FaceSlot;
 class FocusRing;
@@ -105,6 +106,8 @@ private:
 
     QWidget* client_ = nullptr;
     PieceUp* pieceUp_ = nullptr;
+    // The board as a screen reader hears it; a child of the board picture.
+    BoardReading* boardReading_ = nullptr;
     std::array<FaceSlot*, 12> mould_{};
     FocusRing* focusRing_ = nullptr;
     QLabel* humLab_ = nullptr;

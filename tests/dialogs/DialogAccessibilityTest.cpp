@@ -1,0 +1,106 @@
+// Every box, button, spinner and picture of every dialog has a name a screen reader can say.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "dialogs/AboutBox.h"
+#include "dialogs/BestWins.h"
+#include "dialogs/DialCustPly.h"
+#include "dialogs/DialLevelPly.h"
+#include "dialogs/Help.h"
+
+namespace {
+
+struct Control {
+    QAccessible::Role role;
+    QString name;
+
+    bool operator==(const Control&) const = default;
+};
+
+void PrintTo(const Control& c, std::ostream* os) {
+    *os << "{role 0x" << std::hex << c.role << std::dec << ", \"" << c.name.toStdString() << "\"}";
+}
+
+bool Is_Control(const QWidget* w) {
+    if (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+        qobject_cast<const QTextEdit*>(w) || qobject_cast<const QScrollBar*>(w)) {
+        return true;
+    }
+    const auto* label = qobject_cast<const QLabel*>(w);
+    return label != nullptr && !label->pixmap().isNull();
+}
+
+// The controls in the order they were made; the parts inside a control (a text box's own scroll bars) are its own.
+void Collect(const QWidget& parent, std::vector<Control>& controls) {
+    for (QObject* child : parent.children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (w == nullptr || w->isWindow()) continue;
+        if (Is_Control(w)) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+            controls.push_back({iface->role(), iface->text(QAccessible::Name)});
+        } else {
+            Collect(*w, controls);
+        }
+    }
+}
+
+struct DialogCase {
+    const char* dialog;
+    std::function<std::unique_ptr<QWidget>()> make;
+    std::vector<Control> controls;
+};
+
+constexpr auto Button = QAccessible::PushButton;
+constexpr auto Box = QAccessible::EditableText;
+constexpr auto Spinner = QAccessible::ScrollBar;
+
+// Rule: a box or spinner is named by the caption beside it; a button by its text; a picture by what it shows.
+TEST(DialogAccessibility, EveryControlOfEveryDialogIsNamed) {
+    const std::vector<DialogCase> cases = {
+        {"About Tessel",
+         [] { return std::make_unique<AboutBox>(nullptr); },
+         {{QAccessible::Graphic, "Tessel icon"}, {Button, "OK"}}},
+        {"Help for Tessel", [] { return std::make_unique<Help>(nullptr); }, {{Button, "OK"}}},
+        {"Best Wins",
+         [] { return std::make_unique<BestWins>(nullptr); },
+         {{Box, "Beginners:"},
+          {Box, "Beginners: percent"},
+          {Box, "Intermediate:"},
+          {Box, "Intermediate: percent"},
+          {Box, "Expert:"},
+          {Box, "Expert: percent"},
+          {Button, "OK"},
+          {Button, "I Don't Want To Be In The List"},
+          {Button, "Clear Scores"}}},
+        {"Custom Player Field",
+         [] { return std::make_unique<DialCustPly>(nullptr); },
+         {{Box, "Number of Equals:"},
+          {Spinner, "Number of Equals:"},
+          {Box, "Number of Couples:"},
+          {Spinner, "Number of Couples:"},
+          {Button, "OK"},
+          {Button, "Cancel"}}},
+        {"Dial PC Level",
+         [] { return std::make_unique<DialLevelPly>(nullptr); },
+         {{Box, "PC Think Depth:"}, {Spinner, "PC Think Depth:"}, {Button, "OK"}, {Button, "Cancel"}}},
+    };
+    for (const DialogCase& c : cases) {
+        const std::unique_ptr<QWidget> dialog = c.make();
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog.get())->text(QAccessible::Name).toStdString(), c.dialog);
+        std::vector<Control> controls;
+        Collect(*dialog, controls);
+        EXPECT_EQ(controls, c.controls) << c.dialog;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#include "ui/BoardReading.h"
+
+#include <QAccessible>
+#include <QWidget>
+
+#include "assets/Assets.h"
+#include "core/FaceImages.h"
+#include "core/GameState.h"
+#include "ui/FaceSlot.h"
+
+QString Cell_Name(int row, int col, const CellShown& shown) {
+    const QString where = QStringLiteral("row %1, column %2: ").arg(row).arg(col);
+    switch (shown.look) {
+        case CellShown::Look::Taken:
+            return where + QStringLiteral("taken");
+        case CellShown::Look::FaceUp:
+            return where + QStringLiteral("face up: ") + Face_Name(shown.image);
+        case CellShown::Look::Covered:
+            break;
+    }
+    return where + QStringLiteral("covered");
+}
+
+BoardReading::BoardReading(const GameState& state, const std::array<FaceSlot*, 12>& moulds, QWidget* board)
+    : QObject(board), state_(state), moulds_(moulds) {
+    setObjectName(QStringLiteral("BoardReading"));
+}
+
+const BoardReading* BoardReading::Of(const QObject* board) {
+    if (board == nullptr) return nullptr;
+    for (const QObject* child : board->children()) {
+        if (const auto* reading = dynamic_cast<const BoardReading*>(child)) return reading;
+    }
+    return nullptr;
+}
+
+// The Board may be older than the rows and columns only between a level change and its deal.
+int BoardReading::Rows() const {
+    return state_.Rows * state_.Cols < static_cast<int>(state_.Board.size()) ? state_.Rows : 0;
+}
+
+int BoardReading::Cols() const { return Rows() > 0 ? state_.Cols : 0; }
+
+CellShown BoardReading::Shown(int cell) const {
+    if (cell < 1 || cell > Rows() * Cols()) return {};
+    const Piece& piece = state_.Board[static_cast<std::size_t>(cell)];
+    if (piece.Mark != 0) return {CellShown::Look::Taken, 0};
+    for (const FaceSlot* slot : moulds_) {
+        if (slot != nullptr && !slot->isHidden() && slot->Cell() == cell) {
+            return {CellShown::Look::FaceUp, Face_Image(piece.Face)};
+        }
+    }
+    return {};
+}
+
+QString BoardReading::Name(int cell) const {
+    if (cell < 1 || cell > Rows() * Cols()) return {};
+    return Cell_Name((cell - 1) / Cols() + 1, (cell - 1) % Cols() + 1, Shown(cell));
+}
+
+void BoardReading::Announce_Changes() {
+    const int cells = Rows() * Cols();
+    // A level changed and its deal is on the way; the deal tells of the new board.
+    if (Cols() != toldCols_ || static_cast<int>(told_.size()) != cells + 1) return;
+    // Only a reader that listens gets the board's interface made for it.
+    QAccessibleInterface* board = nullptr;
+    for (int cell = 1; cell <= cells; ++cell) {
+        const CellShown now = Shown(cell);
+        CellShown& told = told_[static_cast<std::size_t>(cell)];
+        if (now == told) continue;
+        const bool takenChanged = (now.look == CellShown::Look::Taken) != (told.look == CellShown::Look::Taken);
+        told = now;
+        if (!Listened_To()) continue;
+        if (board == nullptr) board = QAccessible::queryAccessibleInterface(parent());
+        QAccessibleInterface* shown = board ? board->child(cell - 1) : nullptr;
+        if (shown == nullptr) continue;
+        // The cell's name is what it shows; a taken cell can no longer be picked.
+        QAccessibleEvent named(shown, QAccessible::NameChanged);
+        Tell(named);
+        if (takenChanged) {
+            QAccessible::State changed;
+            changed.disabled = true;
+            QAccessibleStateChangeEvent state(shown, changed);
+            Tell(state);
+        }
+    }
+}
+
+void BoardReading::Announce_New_Board() {
+    Remember_Board();
+    if (!Listened_To()) return;
+    QAccessibleTableModelChangeEvent reset(parent(), QAccessibleTableModelChangeEvent::ModelReset);
+    Tell(reset);
+}
+
+bool BoardReading::Listened_To() const { return teller_ || QAccessible::isActive(); }
+
+void BoardReading::Tell(QAccessibleEvent& event) const {
+    if (teller_) {
+        teller_(event);
+    } else {
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void BoardReading::Remember_Board() {
+    const int cells = Rows() * Cols();
+    toldCols_ = Cols();
+    told_.assign(static_cast<std::size_t>(cells) + 1, CellShown{});
+    for (int cell = 1; cell <= cells; ++cell) told_[static_cast<std::size_t>(cell)] = Shown(cell);
+}

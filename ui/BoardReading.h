@@ -1,0 +1,67 @@
+// The board as a screen reader hears it: what each cell shows, its name, and the changes it is told of.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <functional>
+#include <vector>
+
+class FaceSlot;
+class QAccessibleEvent;
+class QWidget;
+struct GameState;
+
+// What one cell shows now.
+struct CellShown {
+    enum class Look { Covered, Taken, FaceUp };
+    Look look = Look::Covered;
+    int image = 0;  // the face image 1..55 while face up, else 0
+
+    bool operator==(const CellShown&) const = default;
+};
+
+// "row 3, column 5: covered", "row 3, column 5: taken", "row 3, column 5: face up: green heart";
+// row and column count from 1.
+QString Cell_Name(int row, int col, const CellShown& shown);
+
+// Lives as a child of the board picture, where the board's accessible interface finds it. The board's cells are
+// read from the game's state and from the face-up slots themselves, so it holds no copy of either beyond the
+// names last told.
+class BoardReading final : public QObject {
+public:
+    BoardReading(const GameState& state, const std::array<FaceSlot*, 12>& moulds, QWidget* board);
+
+    // The reading of this board picture; null for any other object.
+    static const BoardReading* Of(const QObject* board);
+
+    // The board of the current deal; 0 x 0 between a level change and its deal.
+    int Rows() const;
+    int Cols() const;
+    // cell 1..Rows x Cols. A taken card reads as taken even while its slot still shows it: the set is gone
+    // from the game as soon as it is taken.
+    CellShown Shown(int cell) const;
+    QString Name(int cell) const;
+
+    // Tells the screen reader of every cell whose name changed since it was last told: a card turned up or
+    // covered again, the cards of a set taken.
+    void Announce_Changes();
+    // A new deal: the table is another, every cell covered.
+    void Announce_New_Board();
+
+    // Takes the events instead of the accessibility bridge, which listens only while a reader is on the bus
+    // (QAccessible::isActive()); with a teller every change is told.
+    using Teller = std::function<void(QAccessibleEvent& event)>;
+    void Set_Teller(Teller teller) { teller_ = std::move(teller); }
+
+private:
+    void Remember_Board();
+    bool Listened_To() const;
+    void Tell(QAccessibleEvent& event) const;
+
+    const GameState& state_;
+    const std::array<FaceSlot*, 12>& moulds_;
+    std::vector<CellShown> told_;  // 1..Rows x Cols, as the reader was last told
+    int toldCols_ = 0;
+    Teller teller_;
+};
