@@ -7,9 +7,9 @@
 //       Sends the close request of the window's close box (WM_DELETE_WINDOW) and prints how long the window took
 //       to go away; exits with 1 if it is still there after TIMEOUT_MS (5000 by default).
 //   wm_stand_in cover X Y WIDTH HEIGHT MS
-//       Maps a magenta window over that part of the screen for MS milliseconds, removes it, and prints how long
-//       it took until no magenta was left there, that is until the windows beneath had painted themselves again;
-//       exits with 1 if some is still there after 3 s.
+//       Maps a window of a colour the game never shows over that part of the screen for MS milliseconds,
+//       removes it, and prints how long it took until none of that colour was left there, that is until the
+//       windows beneath had painted themselves again; exits with 1 if some is still there after 3 s.
 //
 // WINDOW is an X window id in decimal or 0x hex, as xdotool prints it.
 #include <X11/Xatom.h>
@@ -145,11 +145,16 @@ int Close(Display* display, Window window, int timeoutMs) {
 
 int Cover(Display* display, int x, int y, int width, int height, int ms) {
     const int screen = DefaultScreen(display);
-    XColor magenta{};
-    XAllocNamedColor(display, DefaultColormap(display, screen), "magenta", &magenta, &magenta);
+    // Not magenta, nor any other of the sixteen colours the faces are drawn in: a magenta face left on the board
+    // through the whole wait once read as a part never painted again. No grey either, as the board's cells are.
+    XColor stranger{};
+    stranger.red = 0x1200;
+    stranger.green = 0x3400;
+    stranger.blue = 0x5600;
+    XAllocColor(display, DefaultColormap(display, screen), &stranger);
     XSetWindowAttributes attributes{};
     attributes.override_redirect = True;  // placed exactly there, with or without a window manager
-    attributes.background_pixel = magenta.pixel;
+    attributes.background_pixel = stranger.pixel;
     const Window cover = XCreateWindow(display, DefaultRootWindow(display), x, y, static_cast<unsigned>(width),
                                        static_cast<unsigned>(height), 0, CopyFromParent, InputOutput, CopyFromParent,
                                        CWOverrideRedirect | CWBackPixel, &attributes);
@@ -165,7 +170,7 @@ int Cover(Display* display, int x, int y, int width, int height, int ms) {
                                   static_cast<unsigned>(height), AllPlanes, ZPixmap);
         left = 0;
         for (int j = 0; image && j < height; ++j) {
-            for (int i = 0; i < width; ++i) left += XGetPixel(image, i, j) == magenta.pixel ? 1 : 0;
+            for (int i = 0; i < width; ++i) left += XGetPixel(image, i, j) == stranger.pixel ? 1 : 0;
         }
         if (image) XDestroyImage(image);
         if (left == 0) {

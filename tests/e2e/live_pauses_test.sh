@@ -2,7 +2,8 @@
 # The real program in a real X server, with real X input: while a turn waits, the window repaints and obeys the
 # close request at once, and the user's clicks and keys wait for the game.
 #   - a click made while a set is covered is the first pick of the user's next turn;
-#   - a window laid over the board and taken away during a 3 s wait: how soon the board is painted again (printed);
+#   - a window laid over the board and taken away during a 3 s wait: the board and the faces are painted again
+#     within 200 ms;
 #   - a click on a card and F2 during the computer's turn turn no card and deal no game;
 #   - the close request during the computer's 3 s covering ends the program within 200 ms.
 # Usage: live_pauses_test.sh <tessel binary> <screen_watch> <wm_stand_in> [folder to keep the screenshots in]
@@ -138,11 +139,14 @@ at 300
 shot faces_up
 # shellcheck disable=SC2086
 [ "$(state $x)" = f ] && [ "$(state $z)" = f ] || fail "the two cards $x and $z are not face up"
-# A window over the board, taken away again within the first 3 s wait (it ends 3.7 s after the click). The board
-# is usually painted again within milliseconds, but on a loaded machine it has come back only at the wait's end,
-# and once a few pixels never did: until that is understood, the figure is printed and not judged.
+# A window over the board, taken away again within the first 3 s wait (it ends 3.7 s after the click): the board
+# and both faces are painted again at once, well before the wait ends.
 xdotool mousemove 2 2
-painted=$("$wm" cover "$bx" "$by" 224 224 1000 || true)
+painted=$("$wm" cover "$bx" "$by" 224 224 1000) || fail "the board was not painted again: $painted"
+ms=$(echo "$painted" | grep -o '[0-9.]* ms' | cut -d' ' -f1)
+awk -v ms="$ms" 'BEGIN { exit !(ms <= 200) }' || fail "the board was painted again only after $ms ms"
+# shellcheck disable=SC2086
+[ "$(state $x)" = f ] && [ "$(state $z)" = f ] || fail "the faces of $x and $z were not painted again"
 echo "a window laid over the board during a 3 s wait, then taken away: $painted"
 
 # The move is handled during the wait; F2 would put the window back at its place with a new deal.
