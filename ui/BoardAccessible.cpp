@@ -4,6 +4,7 @@
 
 #include "ui/BoardReading.h"
 #include "ui/FieldLayout.h"
+#include "ui/PieceUp.h"
 
 namespace {
 
@@ -41,6 +42,8 @@ public:
             return state;
         }
         state.invisible = table->state().invisible;
+        state.focusable = true;
+        state.focused = table->Has_Focus_At(row_, column_);
         // A taken card can no longer be picked.
         state.disabled = table->Reading() != nullptr &&
                          table->Reading()->Shown(Cell()).look == CellShown::Look::Taken;
@@ -98,6 +101,17 @@ int BoardAccessible::rowCount() const { return Reading() ? Reading()->Rows() : 0
 int BoardAccessible::columnCount() const { return Reading() ? Reading()->Cols() : 0; }
 
 int BoardAccessible::childCount() const { return rowCount() * columnCount(); }
+
+bool BoardAccessible::Has_Focus_At(int row, int column) const {
+    const auto* board = dynamic_cast<const PieceUp*>(widget());
+    return board != nullptr && board->hasFocus() && board->Focus_Row() == row + 1 && board->Focus_Col() == column + 1;
+}
+
+QAccessibleInterface* BoardAccessible::focusChild() const {
+    const auto* board = dynamic_cast<const PieceUp*>(widget());
+    if (board == nullptr || !board->hasFocus() || columnCount() == 0) return nullptr;
+    return cellAt(board->Focus_Row() - 1, board->Focus_Col() - 1);
+}
 
 QAccessibleInterface* BoardAccessible::child(int index) const {
     const int cols = columnCount();

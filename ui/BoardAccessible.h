@@ -22,6 +22,8 @@ public:
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
+    // The keyboard's cell while the board has the keys.
+    QAccessibleInterface* focusChild() const override;
 
     // QAccessibleTableInterface: no caption, headers or selection; a card is turned, not selected.
     QAccessibleInterface* caption() const override { return nullptr; }
@@ -46,6 +48,8 @@ public:
     // A new deal: the cells of the old board are given up.
     void modelChange(QAccessibleTableModelChangeEvent* event) override;
 
+    // Whether the keyboard's cell is this one (row and column from 0) and the board has the keys.
+    bool Has_Focus_At(int row, int column) const;
     // The cell's place on the screen, in global pixels; row and column from 0.
     QRect Cell_Rect(int row, int column) const;
     // Looked up at every use: the board picture deletes it before the cache deletes this table.

@@ -26,10 +26,10 @@ BoardReading::BoardReading(const GameState& state, const std::array<FaceSlot*, 1
     setObjectName(QStringLiteral("BoardReading"));
 }
 
-const BoardReading* BoardReading::Of(const QObject* board) {
+BoardReading* BoardReading::Of(const QObject* board) {
     if (board == nullptr) return nullptr;
-    for (const QObject* child : board->children()) {
-        if (const auto* reading = dynamic_cast<const BoardReading*>(child)) return reading;
+    for (QObject* child : board->children()) {
+        if (auto* reading = dynamic_cast<BoardReading*>(child)) return reading;
     }
     return nullptr;
 }
@@ -91,6 +91,15 @@ void BoardReading::Announce_New_Board() {
     if (!Listened_To()) return;
     QAccessibleTableModelChangeEvent reset(parent(), QAccessibleTableModelChangeEvent::ModelReset);
     Tell(reset);
+}
+
+void BoardReading::Announce_Focus(int cell) const {
+    if (!Listened_To() || cell < 1 || cell > Rows() * Cols()) return;
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(parent());
+    QAccessibleInterface* focused = board ? board->child(cell - 1) : nullptr;
+    if (focused == nullptr) return;
+    QAccessibleEvent moved(focused, QAccessible::Focus);
+    Tell(moved);
 }
 
 bool BoardReading::Listened_To() const { return teller_ || QAccessible::isActive(); }

@@ -33,7 +33,7 @@ public:
     BoardReading(const GameState& state, const std::array<FaceSlot*, 12>& moulds, QWidget* board);
 
     // The reading of this board picture; null for any other object.
-    static const BoardReading* Of(const QObject* board);
+    static BoardReading* Of(const QObject* board);
 
     // The board of the current deal; 0 x 0 between a level change and its deal.
     int Rows() const;
@@ -48,6 +48,9 @@ public:
     void Announce_Changes();
     // A new deal: the table is another, every cell covered.
     void Announce_New_Board();
+    // The keyboard's cell 1..Rows x Cols has moved there, or the board has taken the keys: the reader follows it,
+    // and speaks the names that change on it.
+    void Announce_Focus(int cell) const;
 
     // Takes the events instead of the accessibility bridge, which listens only while a reader is on the bus
     // (QAccessible::isActive()); with a teller every change is told.

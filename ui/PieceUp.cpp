@@ -13,6 +13,7 @@
 #include "core/GameState.h"
 #include "core/RandomSource.h"
 #include "look/Geometry.h"
+#include "ui/BoardReading.h"
 #include "ui/FieldLayout.h"
 #include "ui/FocusRing.h"
 
@@ -258,11 +259,17 @@ void PieceUp::keyPressEvent(QKeyEvent* event) {
     focusRow_ = std::clamp(row, 1, std::max<int>(state_.Rows, 1));
     keyboardUsed_ = true;
     Place_Focus_Ring();
+    Announce_Focus();
 }
 
 void PieceUp::focusInEvent(QFocusEvent* event) {
     QFrame::focusInEvent(event);
     Place_Focus_Ring();
+    Announce_Focus();
+}
+
+void PieceUp::Announce_Focus() const {
+    if (BoardReading* reading = BoardReading::Of(this)) reading->Announce_Focus((Focus_Row() - 1) * state_.Cols + Focus_Col());
 }
 
 void PieceUp::focusOutEvent(QFocusEvent* event) {

@@ -70,6 +70,8 @@ private:
     // The one way into a pick, for presses and keys alike.
     void Pick(int col, int row);
     void Place_Focus_Ring();
+    // Screen readers follow the keyboard's cell.
+    void Announce_Focus() const;
 
     const GameState& state_;
     const WindowSurface& surface_;

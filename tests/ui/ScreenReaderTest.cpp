@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <map>
 #include <set>
 #include <vector>
@@ -143,9 +144,9 @@ TEST_F(ScreenReaderTest, CellNamesFollowWhatTheBoardShows) {
     EXPECT_EQ(Name(3, 5), Where(3, 5) + "covered");
 
     window->Show_Piece(5, 3, cell, 1);
-    EXPECT_EQ(Name(3, 5), Where(3, 5) + "face up: green triangle");
+    EXPECT_EQ(Name(3, 5), Where(3, 5) + "face up: green half-filled triangle");
     EXPECT_EQ(Name(3, 4), Where(3, 4) + "covered") << "only the turned cell is face up";
-    EXPECT_EQ(Child<QWidget>("Mould1")->accessibleName(), "green triangle") << "the slot names the same face";
+    EXPECT_EQ(Child<QWidget>("Mould1")->accessibleName(), "green half-filled triangle") << "the slot names the same face";
 
     window->Hide_Piece(1);
     EXPECT_EQ(Name(3, 5), Where(3, 5) + "covered");
@@ -317,6 +318,40 @@ TEST_F(ScreenReaderTest, EndOfGameQuestionIsNamed) {
     EXPECT_EQ(title, "End of Game");
     std::sort(buttons.begin(), buttons.end());
     EXPECT_EQ(buttons, (std::vector<QString>{"No", "Yes"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The reader follows the keyboard's cell: each move is heard as the focus on that cell, which the table reports
+// as its focused child, and a card turned there is heard on the focused cell.
+TEST_F(ScreenReaderTest, TheReaderFollowsTheKeyboardsCell) {
+    Start_Level(1);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    Events().clear();
+
+    QTest::keyClick(window->windowHandle(), Qt::Key_Right);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Down);
+    auto heard = Cell_Events();
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].type, QAccessible::Focus);
+    EXPECT_EQ(heard[1].type, QAccessible::Focus);
+    EXPECT_EQ(heard[1].name, Where(2, 2) + "covered");
+
+    QAccessibleInterface* focused = Board()->focusChild();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->text(QAccessible::Name), Where(2, 2) + "covered");
+    EXPECT_TRUE(focused->state().focused);
+    EXPECT_TRUE(Cell(2, 2)->state().focusable);
+    EXPECT_FALSE(Cell(2, 3)->state().focused);
+
+    QTest::keyClick(window->windowHandle(), Qt::Key_Space);
+    heard = Cell_Events();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].type, QAccessible::NameChanged);
+    EXPECT_TRUE(heard[0].name.startsWith(Where(2, 2) + "face up: ")) << heard[0].name.toStdString();
 }
 
 }  // namespace
