@@ -31,6 +31,7 @@
 #include "ui/FaceSlot.h"
 #include "ui/FieldLayout.h"
 #include "ui/PieceUp.h"
+#include "ui/TesselMenuBar.h"
 
 namespace {
 
@@ -138,6 +139,7 @@ void Tessel::Build_Status_Row() {
 
 void Tessel::Build_Menus() {
     // A menu bar inside the window on every desktop: the window's height counts on it.
+    setMenuBar(new TesselMenuBar(this));
     menuBar()->setNativeMenuBar(false);
 
     QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
