@@ -2,6 +2,9 @@
 #include "assets/Assets.h"
 
 #include <QFile>
+#include <cmath>
+
+#include "assets/IconSides.h"
 
 #include "assets/CardFace.h"
 
@@ -36,9 +39,27 @@ QString Face_Name(int image) {
     return {};
 }
 
+QPixmap Icon_Pixmap(int side, qreal devicePixelRatio) {
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    const int wanted = static_cast<int>(std::lround(side * ratio));
+    int drawn = kProgramIconSides[std::size(kProgramIconSides) - 1];
+    for (int s : kProgramIconSides) {
+        if (s >= wanted) {
+            drawn = s;
+            break;
+        }
+    }
+    QPixmap picture(Icon_Resource(drawn));
+    if (picture.isNull()) return picture;
+    if (drawn != wanted) picture = picture.scaled(wanted, wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // wanted / side rather than the screen's own ratio, which may not give whole pixels: the picture
+    // measures exactly side points, so the box keeps its size and place.
+    picture.setDevicePixelRatio(static_cast<qreal>(wanted) / side);
+    return picture;
+}
+
 QIcon Program_Icon() {
     QIcon icon;
-    icon.addFile(Icon_Resource(32), QSize(32, 32));
-    icon.addFile(Icon_Resource(48), QSize(48, 48));
+    for (int side : kProgramIconSides) icon.addFile(Icon_Resource(side), QSize(side, side));
     return icon;
 }

@@ -9,8 +9,13 @@
 // a double-size "@2x" file lies beside each.
 QString Face_Resource(int image);
 
-// ":/icon/tessel-32.png" or ":/icon/tessel-48.png" for side 32 or 48.
+// ":/icon/tessel-32.png" and the like for a side of kProgramIconSides (assets/IconSides.h).
 QString Icon_Resource(int side);
+
+// The program icon for a box of side x side points on a screen of this pixel density: the picture drawn
+// for that many device pixels where there is one (32 points at 1.5 is the 48-pixel icon), else the next
+// larger one scaled down, so it is never a blurry enlargement. Its size in points is always side x side.
+QPixmap Icon_Pixmap(int side, qreal devicePixelRatio);
 
 // Face image 1..55 for a screen of this pixel density, at its 28-point size and sharp: the 1x picture up to
 // density 1, the double-size one at 2 (a plain QPixmap(path) does not look for "@2x" files; only QIcon does),
@@ -20,5 +25,5 @@ QPixmap Face_Pixmap(int image, qreal devicePixelRatio);
 // What face image 1..55 shows, in a few words for a screen reader ("green heart"); empty for any other number.
 QString Face_Name(int image);
 
-// The window icon, both sizes.
+// The window icon, every size.
 QIcon Program_Icon();

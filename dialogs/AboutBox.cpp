@@ -4,14 +4,17 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QWindow>
 
+#include "assets/Assets.h"
 #include "look/FaceGrey.h"
 #include "look/Geometry.h"
 
 namespace {
 
-// The same 32 x 32 picture as the main window's icon, built into the program.
-const char* const kIconResource = ":/icon/tessel-32.png";
+// The box shows the program icon at 32 x 32 points, like the main window's.
+constexpr int kIconPoints = 32;
 
 }  // namespace
 
@@ -23,14 +26,7 @@ AboutBox::AboutBox(QWidget* parent) : HidingDialog(parent, QStringLiteral("About
     icon_->setPalette(grey);
     icon_->setAutoFillBackground(true);
     icon_->setAccessibleName(QStringLiteral("Tessel icon"));
-    const QPixmap picture(QString::fromLatin1(kIconResource));
-    if (picture.isNull()) {
-        icon_->hide();
-    } else {
-        // The box takes the size of its picture, unscaled.
-        icon_->setPixmap(picture);
-        icon_->resize(picture.deviceIndependentSize().toSize());
-    }
+    Show_Icon();
 
     auto* name = new QLabel(QStringLiteral("Tessel\nVersion 1.0"), this);
     name->setTextFormat(Qt::PlainText);
@@ -45,4 +41,26 @@ AboutBox::AboutBox(QWidget* parent) : HidingDialog(parent, QStringLiteral("About
     Let_Escape_Hide();
 
     Place_On_Screen(*this, 3.0, 3.5);
+}
+
+void AboutBox::Show_Icon() {
+    // The picture drawn for the screen's pixel density, so the box is sharp on a dense screen as on a plain one.
+    const QPixmap picture = Icon_Pixmap(kIconPoints, devicePixelRatioF());
+    if (picture.isNull()) {
+        icon_->hide();
+    } else {
+        // The box takes the size of its picture, unscaled.
+        icon_->setPixmap(picture);
+        icon_->resize(picture.deviceIndependentSize().toSize());
+    }
+}
+
+void AboutBox::showEvent(QShowEvent* event) {
+    HidingDialog::showEvent(event);
+    // Moved to a screen of another density, the box takes the picture drawn for that one.
+    if (QWindow* window = windowHandle(); window && !screenWatched_) {
+        connect(window, &QWindow::screenChanged, this, [this] { Show_Icon(); });
+        screenWatched_ = true;
+    }
+    Show_Icon();
 }

@@ -17,7 +17,13 @@ public:
     QLabel& Icon() { return *icon_; }
     QPushButton& OKBut() { return *okBut_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void Show_Icon();
+
     QLabel* icon_ = nullptr;
+    bool screenWatched_ = false;
     QPushButton* okBut_ = nullptr;
 };

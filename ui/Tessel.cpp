@@ -35,6 +35,7 @@
 #include "ui/FieldLayout.h"
 #include "ui/FocusRing.h"
 #include "ui/PieceUp.h"
+#include "ui/TesselMenuBar.h"
 
 namespace {
 
@@ -158,6 +159,7 @@ void Tessel::Build_Status_Row() {
 
 void Tessel::Build_Menus() {
     // A menu bar inside the window on every desktop: the window's height counts on it.
+    setMenuBar(new TesselMenuBar(this));
     menuBar()->setNativeMenuBar(false);
 
     QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));

@@ -11,6 +11,7 @@
 
 #include "assets/Assets.h"
 #include "assets/CardFace.h"
+#include "assets/IconSides.h"
 
 namespace {
 
@@ -184,6 +185,43 @@ TEST(ProgramIcon, ComesInBothSizes) {
     const QList<QSize> sizes = Program_Icon().availableSizes();
     EXPECT_TRUE(sizes.contains(QSize(32, 32)));
     EXPECT_TRUE(sizes.contains(QSize(48, 48)));
+}
+
+// Rule: every size the generator draws is built in at its size and in the window icon, so no window manager
+// or dense screen gets an enlargement.
+TEST(ProgramIcon, EverySizeIsBuiltInAndInTheWindowIcon) {
+    const QList<QSize> sizes = Program_Icon().availableSizes();
+    for (int side : kProgramIconSides) {
+        SCOPED_TRACE(side);
+        const QImage img = Load(Icon_Resource(side));
+        ASSERT_FALSE(img.isNull());
+        EXPECT_EQ(img.size(), QSize(side, side));
+        EXPECT_TRUE(QSet<QRgb>(kVga.begin(), kVga.end()).contains(Opaque_Colours(img)));
+        EXPECT_TRUE(sizes.contains(QSize(side, side)));
+    }
+    EXPECT_GE(sizes.size(), 9);
+    EXPECT_TRUE(sizes.contains(QSize(256, 256)));
+}
+
+// Rule: a box of 32 points gets the picture drawn for its size in device pixels, never an enlargement, and
+// it always measures 32 points; between the drawn sizes the next larger one is scaled down.
+TEST(ProgramIcon, BoxGetsThePictureDrawnForTheScreensDensity) {
+    struct Case {
+        qreal ratio;
+        int pixels;  // the picture's side in device pixels
+        int drawn;   // the built-in size it comes from
+    };
+    for (const Case& c : {Case{1.0, 32, 32}, Case{1.25, 40, 40}, Case{1.5, 48, 48}, Case{2.0, 64, 64},
+                          Case{1.75, 56, 64}, Case{3.0, 96, 128}, Case{0.5, 16, 16}}) {
+        SCOPED_TRACE(c.ratio);
+        const QPixmap picture = Icon_Pixmap(32, c.ratio);
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.size(), QSize(c.pixels, c.pixels));
+        EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(32, 32));
+        if (c.pixels == c.drawn) {
+            EXPECT_EQ(picture.toImage().convertToFormat(QImage::Format_ARGB32), Load(Icon_Resource(c.drawn)));
+        }
+    }
 }
 
 }  // namespace
