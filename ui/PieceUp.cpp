@@ -119,8 +119,17 @@ void PieceUp::paintEvent(QPaintEvent* event) {
     }
 
     QPainter painter(this);
-    painter.setClipRect(inner);
-    painter.translate(inner.topLeft());
+    // The sunken border is two points wide: at a ratio such as 1.25 the inner area starts between device pixels,
+    // where the clip would cut away the board's first black lines. The board starts on the next whole pixel.
+    const QTransform device = painter.deviceTransform();
+    const qreal ratio = device.m11();
+    QPointF origin(inner.topLeft());
+    if (device.type() <= QTransform::TxScale && ratio > 0) {
+        const QPointF at = device.map(origin);
+        origin += QPointF(std::ceil(at.x() - 1e-6) - at.x(), std::ceil(at.y() - 1e-6) - at.y()) / ratio;
+    }
+    painter.setClipRect(QRectF(origin, QSizeF(inner.size())));
+    painter.translate(origin);
     if (BoardDrawn == kFlagTrue) {
         Paint_Cells(painter);
     } else {

@@ -69,16 +69,15 @@ TEST_P(ScaledWindowTest, MenuBarAtOneHundredPercentIsThePlainBar) {
     EXPECT_EQ(window->menuBar()->grab().toImage(), plain.grab().toImage());
 }
 
-// Rule: where the board's inner area starts on a whole device pixel its covered cells are drawn whole: the
-// black top and left edges of the first row and column are there.
+// Rule: the board's covered cells are drawn whole: the black top and left edges of the first row and column are
+// there, from the first whole device pixel of the inner area.
 TEST_P(ScaledWindowTest, BoardsOuterEdgesAreDrawn) {
     Start_Level(GetParam());
     QWidget* board = Child<QWidget>("PieceUp");
     const QPointF origin = QPointF(board->mapTo(window.get(), board->contentsRect().topLeft())) * Ratio();
-    if (!Whole(origin.x()) || !Whole(origin.y())) GTEST_SKIP() << "the board starts between device pixels";
     const QImage picture = Picture();
-    const int left = static_cast<int>(std::lround(origin.x()));
-    const int top = static_cast<int>(std::lround(origin.y()));
+    const int left = static_cast<int>(std::ceil(origin.x() - 1e-6));
+    const int top = static_cast<int>(std::ceil(origin.y() - 1e-6));
     const int width = Pixels(board->contentsRect().width());
     const int height = Pixels(board->contentsRect().height());
     for (int x = left; x < left + width; x += 7) EXPECT_EQ(Grey(picture, QPoint(x, top)), 0) << "top edge at x " << x;
