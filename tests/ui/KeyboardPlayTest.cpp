@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QTimer>
 #include <QtTest/QTest>
 #include <initializer_list>
 #include <utility>
@@ -180,6 +181,22 @@ TEST_F(WindowKeys, KeysPickNothingWhileTheComputerPlays) {
     EXPECT_EQ(State().PickNo, 1);
     EXPECT_EQ(Board()->Focus_Col(), 2);
     window->Set_Pointer(PointerShape::Default);
+}
+
+// Space pressed during a wait is held like a press: no card turns during the wait, and it turns at the next pump.
+TEST_F(WindowKeys, SpaceDuringAWaitTurnsTheCardAfterIt) {
+    Start_Level(1);
+    Activate();
+    int pickDuringWait = -1;
+    QTimer::singleShot(20, window.get(), [&] {
+        Key(Qt::Key_Space);
+        pickDuringWait = State().PickNo;
+    });
+    window->Sleep(150);
+    EXPECT_EQ(pickDuringWait, 1) << "the key was handled during the wait";
+    EXPECT_EQ(State().PickNo, 1);
+    window->Pump_Events();
+    EXPECT_EQ(State().PickNo, 2) << "the key held during the wait was lost";
 }
 
 }  // namespace
