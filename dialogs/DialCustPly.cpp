@@ -7,6 +7,7 @@
 #include "dialogs/DialogFont.h"
 #include "dialogs/NumberBox.h"
 #include "dialogs/Spinner.h"
+#include "dialogs/SpinnerAccessible.h"
 #include "look/Geometry.h"
 
 namespace {
@@ -44,6 +45,7 @@ DialCustPly::DialCustPly(QWidget* parent) : OkCancelDialog(parent, QStringLitera
     for (auto [caption, i] : {std::pair{equals, 1}, std::pair{couples, 0}}) {
         caption->setBuddy(vScroll_[i]);
         pieceNum_[i]->setAccessibleName(caption->text());
+        Read_Spinner_As(vScroll_[i], pieceNum_[i]);
     }
 
     // Connected after the creation values are in place: only later changes rewrite the boxes.

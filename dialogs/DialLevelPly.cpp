@@ -7,6 +7,7 @@
 #include "dialogs/DialogFont.h"
 #include "dialogs/NumberBox.h"
 #include "dialogs/Spinner.h"
+#include "dialogs/SpinnerAccessible.h"
 #include "look/Geometry.h"
 
 DialLevelPly::DialLevelPly(QWidget* parent) : OkCancelDialog(parent, QStringLiteral("Dial PC Level"), 2880, 1350) {
@@ -22,6 +23,7 @@ DialLevelPly::DialLevelPly(QWidget* parent) : OkCancelDialog(parent, QStringLite
     // A screen reader names the spinner, which takes the focus, and the box it writes by the caption beside them.
     label->setBuddy(vScroll_);
     pieceNum_->setAccessibleName(label->text());
+    Read_Spinner_As(vScroll_, pieceNum_);
 
     Add_Buttons(QRect(225, 780, 1110, 375), QRect(1560, 780, 1110, 375));
 

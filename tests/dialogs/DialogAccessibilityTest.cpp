@@ -62,7 +62,7 @@ struct DialogCase {
 
 constexpr auto Button = QAccessible::PushButton;
 constexpr auto Box = QAccessible::EditableText;
-constexpr auto Spinner = QAccessible::ScrollBar;
+constexpr auto Spinner = QAccessible::SpinBox;
 
 // Rule: a box or spinner is named by the caption beside it; a button by its text; a picture by what it shows.
 TEST(DialogAccessibility, EveryControlOfEveryDialogIsNamed) {
@@ -101,6 +101,41 @@ TEST(DialogAccessibility, EveryControlOfEveryDialogIsNamed) {
         Collect(*dialog, controls);
         EXPECT_EQ(controls, c.controls) << c.dialog;
     }
+}
+
+struct SpinnerValue {
+    int shown, least, greatest;
+    bool operator==(const SpinnerValue&) const = default;
+};
+
+void PrintTo(const SpinnerValue& v, std::ostream* os) {
+    *os << v.shown << " in " << v.least << ".." << v.greatest;
+}
+
+SpinnerValue Read(QScrollBar& bar) {
+    QAccessibleValueInterface* value = QAccessible::queryAccessibleInterface(&bar)->valueInterface();
+    if (value == nullptr) return {-1, -1, -1};
+    return {value->currentValue().toInt(), value->minimumValue().toInt(), value->maximumValue().toInt()};
+}
+
+// Rule: a spinner's value is the number its box shows, between the numbers its bar's ends show, though the bar
+// runs the other way; a reader that sets a number moves the bar to show it.
+TEST(DialogAccessibility, SpinnersSayTheNumberTheyShow) {
+    DialCustPly custom(nullptr);
+    QScrollBar& equals = custom.VScroll(1);
+    QScrollBar& couples = custom.VScroll(0);
+    EXPECT_EQ(Read(equals), (SpinnerValue{2, 2, 10}));
+    EXPECT_EQ(Read(couples), (SpinnerValue{32, 10, 55}));
+    equals.triggerAction(QAbstractSlider::SliderSingleStepSub);  // the upper arrow
+    EXPECT_EQ(Read(equals), (SpinnerValue{3, 2, 10}));
+    QAccessible::queryAccessibleInterface(&couples)->valueInterface()->setCurrentValue(12);
+    EXPECT_EQ(Read(couples), (SpinnerValue{12, 10, 55}));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&couples)->text(QAccessible::Value), "12");
+
+    DialLevelPly level(nullptr);
+    level.VScroll().setRange(1, 6);
+    level.VScroll().setValue(2);
+    EXPECT_EQ(Read(level.VScroll()), (SpinnerValue{5, 1, 6}));
 }
 
 }  // namespace
