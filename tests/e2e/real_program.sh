@@ -6,7 +6,7 @@
 # helpers (pixel, reds, cell_crop, differs, users_turn, click_cell, taken), shown, gone,
 # choose_until_shown and exit_through_menu. The program starts at once in work, unless start_later is set: then
 # the test calls start_game itself, as often as it likes, each time after the last run has ended.
-for tool in Xvfb xdotool "${tools[@]}"; do
+for tool in Xvfb xdpyinfo xdotool "${tools[@]}"; do
   command -v "$tool" >/dev/null || { echo "missing $tool: run tools/setup.sh"; exit 1; }
 done
 

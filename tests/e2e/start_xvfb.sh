@@ -4,27 +4,36 @@
 # By default Xvfb takes the first free display itself. Where several people share a machine and have agreed on
 # display numbers, TESSEL_E2E_DISPLAYS lists the ones to try, e.g. "81 82 83".
 start_xvfb() {
-  local folder=$1 n args
-  for n in ${TESSEL_E2E_DISPLAYS:-any}; do
-    args=(-displayfd 3 -screen 0 1280x1024x24 -nolisten tcp)
-    [ "$n" = any ] || args=(":$n" "${args[@]}")
-    : >"$folder/display"
-    # The server writes its display number to fd 3 once it listens; a taken number makes it exit instead.
-    Xvfb "${args[@]}" 3>"$folder/display" 2>"$folder/xvfb.log" &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-      [ -s "$folder/display" ] && break
-      kill -0 "$xvfb_pid" 2>/dev/null || break
-      sleep 0.1
+  local folder=$1 n args attempt
+  # Two tests that start their servers at the same moment have once left one of them with a display number
+  # nobody answered on: a server counts as started only once a client has spoken to it, else it is started anew.
+  for attempt in 1 2 3; do
+    for n in ${TESSEL_E2E_DISPLAYS:-any}; do
+      args=(-displayfd 3 -screen 0 1280x1024x24 -nolisten tcp)
+      [ "$n" = any ] || args=(":$n" "${args[@]}")
+      : >"$folder/display"
+      # The server writes its display number to fd 3 once it listens; a taken number makes it exit instead.
+      Xvfb "${args[@]}" 3>"$folder/display" 2>>"$folder/xvfb.log" &
+      xvfb_pid=$!
+      for _ in $(seq 100); do
+        [ -s "$folder/display" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
+      done
+      if [ -s "$folder/display" ]; then
+        DISPLAY=":$(head -1 "$folder/display")"
+        export DISPLAY
+        for _ in $(seq 50); do
+          xdpyinfo >/dev/null 2>&1 && return 0
+          kill -0 "$xvfb_pid" 2>/dev/null || break
+          sleep 0.1
+        done
+        echo "attempt $attempt: nobody answered on $DISPLAY" >>"$folder/xvfb.log"
+      fi
+      kill "$xvfb_pid" 2>/dev/null || true
+      wait "$xvfb_pid" 2>/dev/null || true
+      xvfb_pid=""
     done
-    if [ -s "$folder/display" ]; then
-      DISPLAY=":$(head -1 "$folder/display")"
-      export DISPLAY
-      return 0
-    fi
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=""
   done
   return 1
 }
