@@ -14,7 +14,7 @@ tools=(import convert)
 source "$(dirname "$0")/real_program.sh"
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessel$' | head -1) || fail "no window \"Tessel\""
-read -r wx wy ww wh < <(geometry "$window")
+read -r wx wy _ wh < <(geometry "$window")
 cx=$wx
 cy=$((wy + wh - 272))
 bx=$((cx + 2))
@@ -92,6 +92,13 @@ mate_of() {  # a covered cell already seen showing the face that $1 shows now
   done
   return 1
 }
+pick_any_covered() {  # every covered card is known, or none is left unseen: any one ends the turn
+  local cell
+  for cell in "${!now[@]}"; do
+    # shellcheck disable=SC2086
+    [ "${now[$cell]}" = c ] && { pick $cell || true; return 0; }
+  done
+}
 settled() {  # the user's turn with no card face up, or the game's end
   [ -n "$(shown 'End of Game')$(shown 'Best Wins')" ] && return 0
   their_turn && return 1
@@ -126,7 +133,8 @@ while [ -z "$(shown 'End of Game')$(shown 'Best Wins')" ]; do
   read_board
   turns=$((turns + 1))
   if pair=$(pair_known); then
-    pick ${pair%%|*} && pick ${pair##*|} || true
+    # shellcheck disable=SC2086
+    if pick ${pair%%|*}; then pick ${pair##*|} || true; fi
   elif first=$(unseen_covered); then
     # shellcheck disable=SC2086
     pick $first || continue
@@ -137,11 +145,10 @@ while [ -z "$(shown 'End of Game')$(shown 'Best Wins')" ]; do
       # shellcheck disable=SC2086
       pick $second || true
     else
-      # Every other covered card is known: any one of them ends the turn.
-      for cell in "${!now[@]}"; do [ "${now[$cell]}" = c ] && { pick $cell || true; break; }; done
+      pick_any_covered
     fi
   else
-    for cell in "${!now[@]}"; do [ "${now[$cell]}" = c ] && { pick $cell || true; break; }; done
+    pick_any_covered
   fi
   [ $((turns % 10)) -eq 1 ] && shot "turn$turns"
   sleep 0.2
@@ -158,11 +165,6 @@ fi
 for _ in $(seq 50); do [ -n "$(shown 'End of Game')" ] && break; sleep 0.1; done
 [ -n "$(shown 'End of Game')" ] || fail "no end-of-game question"
 key n
-for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game_pid" 2>/dev/null && fail "No did not end the program"
-status=0
-wait "$game_pid" || status=$?
-game_pid=""
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+ended "No"
 echo "No ended the program"
 echo "PASS"

@@ -194,11 +194,6 @@ shot before_close
 gone=$("$wm" close "$window") || fail "the close request did not end the program: $gone"
 took=$(awk '{ printf "%d", $3 + 0.5 }' <<<"$gone")
 [ "$took" -le 200 ] || fail "the window took $took ms to go after the close request"
-for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$game_pid" 2>/dev/null && fail "the program went on without its window"
-status=0
-wait "$game_pid" || status=$?
-game_pid=""
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+ended "the close request"
 echo "the close request during the computer's covering ended the program in $took ms"
 echo "PASS"

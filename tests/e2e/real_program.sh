@@ -4,8 +4,8 @@
 # Expects: binary (the program), keep (a folder for the screenshots, or empty), tools (further commands needed).
 # Sets: work (the folder), game_pid, xvfb_pid, DISPLAY; defines fail, shot, geometry, start_game, the board
 # helpers (pixel, reds, cell_crop, differs, users_turn, click_cell, taken), shown, gone,
-# choose_until_shown and exit_through_menu. The program starts at once in work, unless start_later is set: then
-# the test calls start_game itself, as often as it likes, each time after the last run has ended.
+# choose_until_shown, ended and exit_through_menu. The program starts at once in work, unless start_later is set:
+# then the test calls start_game itself, as often as it likes, each time after the last run has ended.
 for tool in Xvfb xdpyinfo xdotool "${tools[@]}"; do
   command -v "$tool" >/dev/null || { echo "missing $tool: run tools/setup.sh"; exit 1; }
 done
@@ -96,10 +96,21 @@ choose_until_shown() {  # choose_until_shown <menu letter> <item letter> <title>
   return 1
 }
 
+# ended <what>: waits up to 5 s for the program to end; fails unless it ended, with status 0 (what ended it names
+# the step in the message).
+ended() {
+  local status=0
+  for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.05; done
+  if kill -0 "$game_pid" 2>/dev/null; then fail "$1 did not end the program"; fi
+  wait "$game_pid" || status=$?
+  game_pid=""
+  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+
 # exit_through_menu <window>: Alt+G opens Game, X chooses E&xit. Exit does nothing while the computer plays,
 # so it is chosen until the program ends; fails unless it ended with status 0.
 exit_through_menu() {
-  local window=$1 status=0
+  local window=$1
   for _ in $(seq 60); do
     xdotool windowfocus --sync "$window" 2>/dev/null || true
     xdotool key --clearmodifiers Escape alt+g 2>/dev/null || true
@@ -108,8 +119,5 @@ exit_through_menu() {
     sleep 0.7
     kill -0 "$game_pid" 2>/dev/null || break
   done
-  if kill -0 "$game_pid" 2>/dev/null; then fail "Exit did not end the program"; fi
-  wait "$game_pid" || status=$?
-  game_pid=""
-  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+  ended "Exit"
 }

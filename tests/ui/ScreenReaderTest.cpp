@@ -62,7 +62,7 @@ protected:
     void SetUp() override {
         // Offscreen there is no accessibility bridge, so QAccessible drops every event; the board's events are
         // taken where the bridge would get them.
-        auto* reading = const_cast<BoardReading*>(BoardReading::Of(Child<QWidget>("PieceUp")));
+        BoardReading* reading = BoardReading::Of(Child<QWidget>("PieceUp"));
         ASSERT_NE(reading, nullptr);
         reading->Set_Teller([](QAccessibleEvent& event) { Record(&event); });
         Events().clear();
