@@ -12,6 +12,8 @@ keep=${3:-}
 tools=(import convert)
 # shellcheck source-path=SCRIPTDIR source=real_program.sh
 source "$(dirname "$0")/real_program.sh"
+# A step that fails unexpectedly ends the script (set -e): say where.
+trap 'echo "FAIL: a step failed at line $LINENO"' ERR
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessel$' | head -1) || fail "no window \"Tessel\""
 read -r wx wy _ wh < <(geometry "$window")
@@ -98,6 +100,7 @@ pick_any_covered() {  # every covered card is known, or none is left unseen: any
     # shellcheck disable=SC2086
     [ "${now[$cell]}" = c ] && { pick $cell || true; return 0; }
   done
+  return 0
 }
 settled() {  # the user's turn with no card face up, or the game's end
   [ -n "$(shown 'End of Game')$(shown 'Best Wins')" ] && return 0
