@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "assets/Assets.h"
+#include "core/Board.h"
 #include "core/FaceImages.h"
 #include "core/GameState.h"
 #include "ui/FaceSlot.h"
@@ -55,7 +56,7 @@ CellShown BoardReading::Shown(int cell) const {
 
 QString BoardReading::Name(int cell) const {
     if (cell < 1 || cell > Rows() * Cols()) return {};
-    return Cell_Name((cell - 1) / Cols() + 1, (cell - 1) % Cols() + 1, Shown(cell));
+    return Cell_Name(Row_Of(state_, cell), Col_Of(state_, cell), Shown(cell));
 }
 
 void BoardReading::Announce_Changes() {

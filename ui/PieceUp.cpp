@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/Board.h"
 #include "core/CommandGate.h"
 #include "core/Flags.h"
 #include "core/GameState.h"
@@ -89,6 +90,9 @@ QImage Prepared_Look(int cellPixels, qreal ratio, const auto& boxes) {
     Draw_Cell(painter, 0, 0, boxes);
     return look;
 }
+
+// 1..count, and 1 on a board not dealt yet.
+int Clamped(int v, int count) { return std::clamp(v, 1, std::max(count, 1)); }
 
 bool Whole(qreal v) { return std::abs(v - std::round(v)) < 1e-6; }
 
@@ -224,9 +228,9 @@ void PieceUp::Pick(int col, int row) {
     if (May_Command(state_, surface_) && onPick_) onPick_(col, row);
 }
 
-int PieceUp::Focus_Col() const { return std::clamp(focusCol_, 1, std::max<int>(state_.Cols, 1)); }
+int PieceUp::Focus_Col() const { return Clamped(focusCol_, state_.Cols); }
 
-int PieceUp::Focus_Row() const { return std::clamp(focusRow_, 1, std::max<int>(state_.Rows, 1)); }
+int PieceUp::Focus_Row() const { return Clamped(focusRow_, state_.Rows); }
 
 void PieceUp::Set_Focus_Ring(FocusRing* ring) {
     ring_ = ring;
@@ -263,9 +267,9 @@ void PieceUp::keyPressEvent(QKeyEvent* event) {
         QFrame::keyPressEvent(event);
         return;
     }
-    // The edges stop the cell: it does not wrap to the other side.
-    focusCol_ = std::clamp(col, 1, std::max<int>(state_.Cols, 1));
-    focusRow_ = std::clamp(row, 1, std::max<int>(state_.Rows, 1));
+    // The edges stop the cell, as it is read within the board: it does not wrap to the other side.
+    focusCol_ = Clamped(col, state_.Cols);
+    focusRow_ = Clamped(row, state_.Rows);
     keyboardUsed_ = true;
     Place_Focus_Ring();
     Announce_Focus();
@@ -278,7 +282,7 @@ void PieceUp::focusInEvent(QFocusEvent* event) {
 }
 
 void PieceUp::Announce_Focus() const {
-    if (BoardReading* reading = BoardReading::Of(this)) reading->Announce_Focus((Focus_Row() - 1) * state_.Cols + Focus_Col());
+    if (BoardReading* reading = BoardReading::Of(this)) reading->Announce_Focus(Cell_Of(state_, Focus_Col(), Focus_Row()));
 }
 
 void PieceUp::focusOutEvent(QFocusEvent* event) {

@@ -27,11 +27,9 @@ public:
     // The keyboard's cell (1-based), kept on the board when the board shrinks.
     int Focus_Col() const;
     int Focus_Row() const;
-    // Shown once the keyboard moves the cell, hidden by the next press of the mouse.
-    bool Focus_Shown() const { return keyboardUsed_; }
-    // The mark drawn over the focused cell, placed in the board's parent (the
-    // client area, whose coordinates the slots use): it lies in front of the
-    // face-up slots, so it is a sibling of theirs rather than the board's child.
+    // The mark drawn over the focused cell, shown once the keyboard moves the cell and hidden by the next press
+    // of the mouse. It lies in the board's parent (the client area, whose coordinates the slots use), in front
+    // of the face-up slots: a sibling of theirs rather than the board's child.
     void Set_Focus_Ring(FocusRing* ring);
     // A press on a face-up slot is a press on the board too: it hides the ring.
     void Mouse_Used();
