@@ -10,8 +10,8 @@ FieldLayout Field_Layout(int rows, int cols) {
     const int h = static_cast<std::int16_t>(rows * 420 + 1380);
 
     FieldLayout f;
-    f.pieceUp = QRect(0, 0, cols * kCellPixels + 2 * kBoardBorderPixels, rows * kCellPixels + 2 * kBoardBorderPixels);
-    f.client = QSize(f.pieceUp.width(), f.pieceUp.height() + kStatusStripPixels);
+    f.board = QRect(0, 0, cols * kCellPixels + 2 * kBoardBorderPixels, rows * kCellPixels + 2 * kBoardBorderPixels);
+    f.client = QSize(f.board.width(), f.board.height() + kStatusStripPixels);
     f.humLab = Twips_Rect(60, h - 1200, 495, 195);
     f.humPerC = Twips_Rect(500, h - 1200, 375, 225);
     f.spielerBar = Twips_Rect(900, h - 1270, w - 1000, 315);

@@ -17,7 +17,7 @@ inline constexpr int kStatusStripPixels = 44;
 
 struct FieldLayout {
     QSize client;      // the whole client area
-    QRect pieceUp;     // the board picture, border included
+    QRect board;       // the board picture, border included
     QRect humLab;      // "You:"
     QRect humPerC;     // the user's sets
     QRect spielerBar;  // the user's progress

@@ -31,10 +31,10 @@
 #include "look/Geometry.h"
 #include "ui/BoardAccessible.h"
 #include "ui/BoardReading.h"
+#include "ui/BoardView.h"
 #include "ui/FaceSlot.h"
 #include "ui/FieldLayout.h"
 #include "ui/FocusRing.h"
-#include "ui/PieceUp.h"
 #include "ui/TesselMenuBar.h"
 
 namespace {
@@ -112,10 +112,12 @@ Tessel::Tessel(RandomSource* random)
     client_->setObjectName(QStringLiteral("client"));
     setCentralWidget(client_);
 
-    pieceUp_ = new PieceUp(state_, *this, client_);
-    pieceUp_->setObjectName(QStringLiteral("PieceUp"));
-    Set_Background(*pieceUp_, QPalette::Window);
-    pieceUp_->Set_Pick_Handler([this](int col, int row) { Play_Human_Pick(game_, col, row); });
+    boardView_ = new BoardView(state_, *this, client_);
+    // Every control keeps the game's name for it as its object name (PieceUp, Mould0..11, SpielerBar, HumPerC,
+    // ...), whatever its C++ name: the tests and the benchmarks find the controls by these names.
+    boardView_->setObjectName(QStringLiteral("PieceUp"));
+    Set_Background(*boardView_, QPalette::Window);
+    boardView_->Set_Pick_Handler([this](int col, int row) { Play_Human_Pick(game_, col, row); });
 
     // Created after the board picture, so they lie in front of it.
     for (std::size_t k = 0; k < mould_.size(); ++k) {
@@ -127,12 +129,12 @@ Tessel::Tessel(RandomSource* random)
     // In front of every slot.
     focusRing_ = new FocusRing(client_);
     focusRing_->setObjectName(QStringLiteral("FocusRing"));
-    pieceUp_->Set_Focus_Ring(focusRing_);
-    pieceUp_->setFocus();
+    boardView_->Set_Focus_Ring(focusRing_);
+    boardView_->setFocus();
 
     // Screen readers meet the board as a table of named cells.
     QAccessible::installFactory(Board_Accessible_Factory);
-    boardReading_ = new BoardReading(state_, mould_, pieceUp_);
+    boardReading_ = new BoardReading(state_, mould_, boardView_);
 
     Build_Status_Row();
     Build_Menus();
@@ -279,12 +281,12 @@ void Tessel::Hide_All_Slots() {
 }
 
 void Tessel::Refresh_Board() {
-    pieceUp_->repaint();
+    boardView_->repaint();
     // Only a deal refreshes the board.
     boardReading_->Announce_New_Board();
 }
 
-void Tessel::Set_Board_Drawn(bool drawn) { pieceUp_->BoardDrawn = drawn ? kFlagTrue : kFlagFalse; }
+void Tessel::Set_Board_Drawn(bool drawn) { boardView_->BoardDrawn = drawn ? kFlagTrue : kFlagFalse; }
 
 void Tessel::Place_Field(int rows, int cols) {
     const FieldLayout f = Field_Layout(rows, cols);
@@ -321,7 +323,7 @@ void Tessel::Resize() {
     // The client area holds its own size, so a window raised to the minimum
     // keeps the board at whole cells and leaves the extra space below.
     const QSize client = client_->size();
-    pieceUp_->setGeometry(0, 0, client.width(), client.height() - kStatusStripPixels);
+    boardView_->setGeometry(0, 0, client.width(), client.height() - kStatusStripPixels);
     // Showing delivers the window's first resize event, which lands here again.
     laying_out_ = true;
     Show_Painted();
@@ -424,15 +426,15 @@ void Tessel::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
         Resize();
-        if (!isMinimized()) pieceUp_->update();
+        if (!isMinimized()) boardView_->update();
     }
 }
 
 bool Tessel::eventFilter(QObject* watched, QEvent* event) {
     // Qt would show the window's last picture again, which after a deal is
     // the plain grid; the board draws by state from then on.
-    if (watched == windowHandle() && event->type() == QEvent::Expose) pieceUp_->update();
-    if (event->type() == QEvent::MouseButtonPress && watched != windowHandle()) pieceUp_->Mouse_Used();
+    if (watched == windowHandle() && event->type() == QEvent::Expose) boardView_->update();
+    if (event->type() == QEvent::MouseButtonPress && watched != windowHandle()) boardView_->Mouse_Used();
     return QMainWindow::eventFilter(watched, event);
 }
 

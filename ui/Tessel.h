@@ -16,11 +16,11 @@
 
 class BestWinsService;
 class BoardReading;
+class BoardView;
 class CustomFieldDialogsQt;
 class FaceSlot;
 class FocusRing;
 class HelpMenu;
-class PieceUp;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -105,7 +105,7 @@ private:
     std::unique_ptr<HelpMenu> helpMenu_;
 
     QWidget* client_ = nullptr;
-    PieceUp* pieceUp_ = nullptr;
+    BoardView* boardView_ = nullptr;
     // The board as a screen reader hears it; a child of the board picture.
     BoardReading* boardReading_ = nullptr;
     std::array<FaceSlot*, 12> mould_{};

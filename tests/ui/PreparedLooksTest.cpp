@@ -11,7 +11,7 @@
 #include "core/Board.h"
 #include "look/Geometry.h"
 #include "tests/ui/WindowFixture.h"
-#include "ui/PieceUp.h"
+#include "ui/BoardView.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ TEST_P(PreparedLooksTest, BoardPictureEqualsEveryBoxDrawn) {
         Start_Level(c.level);
     }
     GameState& g = State();
-    ASSERT_EQ(Child<PieceUp>("PieceUp")->BoardDrawn, -1) << "the deal should leave the board painting cell states";
+    ASSERT_EQ(Child<BoardView>("PieceUp")->BoardDrawn, -1) << "the deal should leave the board painting cell states";
     for (int cell = 1; cell <= g.CellCount; ++cell) {
         g.Board[static_cast<std::size_t>(cell)].Mark = Is_Taken(c.taken, g, cell) ? -1 : 0;
     }
