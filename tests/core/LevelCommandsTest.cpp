@@ -27,19 +27,19 @@ public:
 
     std::vector<std::string> calls;
 
-    void Show_Cust_Ply() override { calls.push_back("Show_Cust_Ply"); }
-    std::string Cust_Ply_Tag() override { return custTag; }
-    std::string Cust_Ply_PieceNum(int index) override {
-        calls.push_back("Cust_Ply_PieceNum(" + std::to_string(index) + ")");
+    void Show_Custom_Board() override { calls.push_back("Show_Custom_Board"); }
+    std::string Custom_Board_Tag() override { return custTag; }
+    std::string Custom_Board_Number(int index) override {
+        calls.push_back("Custom_Board_Number(" + std::to_string(index) + ")");
         return index == 1 ? equalsText : couplesText;
     }
-    void Set_Level_Ply_Max(int max) override { calls.push_back("Max(" + std::to_string(max) + ")"); }
-    void Set_Level_Ply_Min(int min) override { calls.push_back("Min(" + std::to_string(min) + ")"); }
-    void Set_Level_Ply_Value(int value) override { calls.push_back("Value(" + std::to_string(value) + ")"); }
-    void Show_Level_Ply() override { calls.push_back("Show_Level_Ply"); }
-    std::string Level_Ply_Tag() override { return levelTag; }
-    std::string Level_Ply_PieceNum() override {
-        calls.push_back("Level_Ply_PieceNum");
+    void Set_Think_Depth_Max(int max) override { calls.push_back("Max(" + std::to_string(max) + ")"); }
+    void Set_Think_Depth_Min(int min) override { calls.push_back("Min(" + std::to_string(min) + ")"); }
+    void Set_Think_Depth_Value(int value) override { calls.push_back("Value(" + std::to_string(value) + ")"); }
+    void Show_Think_Depth() override { calls.push_back("Show_Think_Depth"); }
+    std::string Think_Depth_Tag() override { return levelTag; }
+    std::string Think_Depth_Number() override {
+        calls.push_back("Think_Depth_Number");
         return depthText;
     }
 };
@@ -99,17 +99,17 @@ TEST_P(CustomFlow, PlaysTheConfirmedNumbersOrLeavesTheGame) {
     EXPECT_EQ(t.state.Level, 4);
     if (c.offeredMax != 0) {
         // The depth bar is set Max, Min, Value in that order, so that the dialog opens on a depth of 2.
-        const std::vector<std::string> expected{"Show_Cust_Ply",
-                                                "Cust_Ply_PieceNum(1)",
-                                                "Cust_Ply_PieceNum(0)",
+        const std::vector<std::string> expected{"Show_Custom_Board",
+                                                "Custom_Board_Number(1)",
+                                                "Custom_Board_Number(0)",
                                                 "Max(" + std::to_string(c.offeredMax) + ")",
                                                 "Min(1)",
                                                 "Value(" + std::to_string(c.offeredMax - 1) + ")",
-                                                "Show_Level_Ply"};
+                                                "Show_Think_Depth"};
         ASSERT_GE(dialogs.calls.size(), expected.size());
         EXPECT_EQ(std::vector(dialogs.calls.begin(), dialogs.calls.begin() + 7), expected);
     } else {
-        EXPECT_EQ(dialogs.calls, std::vector<std::string>{"Show_Cust_Ply"}) << "only a confirmed field is read";
+        EXPECT_EQ(dialogs.calls, std::vector<std::string>{"Show_Custom_Board"}) << "only a confirmed field is read";
     }
 
     if (!c.plays) {
