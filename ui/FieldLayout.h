@@ -19,10 +19,10 @@ struct FieldLayout {
     QSize client;      // the whole client area
     QRect board;       // the board picture, border included
     QRect humLab;      // "You:"
-    QRect humPerC;     // the user's sets
-    QRect spielerBar;  // the user's progress
+    QRect humCounter;  // the user's sets
+    QRect humBar;      // the user's progress
     QRect pcLab;       // "Me:"
-    QRect pcPerC;      // the computer's sets
+    QRect pcCounter;   // the computer's sets
     QRect pcBar;       // the computer's progress
 };
 

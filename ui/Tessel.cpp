@@ -120,11 +120,11 @@ Tessel::Tessel(RandomSource* random)
     boardView_->Set_Pick_Handler([this](int col, int row) { Play_Human_Pick(game_, col, row); });
 
     // Created after the board picture, so they lie in front of it.
-    for (std::size_t k = 0; k < mould_.size(); ++k) {
-        mould_[k] = new FaceSlot(client_);
-        mould_[k]->setObjectName(QStringLiteral("Mould%1").arg(k));
-        mould_[k]->resize(Slot_Rect(1, 1).size());
-        mould_[k]->installEventFilter(this);
+    for (std::size_t k = 0; k < faceSlots_.size(); ++k) {
+        faceSlots_[k] = new FaceSlot(client_);
+        faceSlots_[k]->setObjectName(QStringLiteral("Mould%1").arg(k));
+        faceSlots_[k]->resize(Slot_Rect(1, 1).size());
+        faceSlots_[k]->installEventFilter(this);
     }
     // In front of every slot.
     focusRing_ = new FocusRing(client_);
@@ -134,7 +134,7 @@ Tessel::Tessel(RandomSource* random)
 
     // Screen readers meet the board as a table of named cells.
     QAccessible::installFactory(Board_Accessible_Factory);
-    boardReading_ = new BoardReading(state_, mould_, boardView_);
+    boardReading_ = new BoardReading(state_, faceSlots_, boardView_);
 
     Build_Status_Row();
     Build_Menus();
@@ -146,16 +146,16 @@ Tessel::~Tessel() {
 
 void Tessel::Build_Status_Row() {
     humLab_ = Make_Label("HumLab", QStringLiteral("You:"), client_);
-    humPerC_ = Make_Counter("HumPerC", client_);
-    spielerBar_ = Make_Bar("SpielerBar", client_);
+    humCounter_ = Make_Counter("HumPerC", client_);
+    humBar_ = Make_Bar("SpielerBar", client_);
     pcLab_ = Make_Label("PCLab", QStringLiteral("Me:"), client_);
-    pcPerC_ = Make_Counter("PCPerC", client_);
+    pcCounter_ = Make_Counter("PCPerC", client_);
     pcBar_ = Make_Bar("PCBar", client_);
 
     // A screen reader names each counter by the caption beside it ("You:" 4) and each bar by whose sets it shows.
-    humLab_->setBuddy(humPerC_);
-    pcLab_->setBuddy(pcPerC_);
-    spielerBar_->setAccessibleName(QStringLiteral("Your sets"));
+    humLab_->setBuddy(humCounter_);
+    pcLab_->setBuddy(pcCounter_);
+    humBar_->setAccessibleName(QStringLiteral("Your sets"));
     pcBar_->setAccessibleName(QStringLiteral("My sets"));
 }
 
@@ -226,19 +226,19 @@ void Tessel::Load() {
 }
 
 void Tessel::Set_Counter(Player who, int sets) {
-    (who == Player::Human ? humPerC_ : pcPerC_)->setText(QString::number(sets));
+    (who == Player::Human ? humCounter_ : pcCounter_)->setText(QString::number(sets));
     // The counters follow the cards of a set taken at once.
     boardReading_->Announce_Changes();
 }
 
 void Tessel::Set_Bar_Range(Player who, int maximum) {
-    QProgressBar* bar = who == Player::Human ? spielerBar_ : pcBar_;
+    QProgressBar* bar = who == Player::Human ? humBar_ : pcBar_;
     bar->setRange(0, maximum);
     bar->setValue(0);
 }
 
 void Tessel::Set_Bar(Player who, int value) {
-    QProgressBar* bar = who == Player::Human ? spielerBar_ : pcBar_;
+    QProgressBar* bar = who == Player::Human ? humBar_ : pcBar_;
     bar->setValue(value);
     // The bar skips repainting steps narrower than the style's chunk, so the
     // first set of 32 would not show; every set must.
@@ -262,22 +262,22 @@ void Tessel::Set_Time_Check(int item, bool checked) {
 }
 
 void Tessel::Show_Piece(int col, int row, int cell, int slot) {
-    FaceSlot* mould = mould_.at(static_cast<std::size_t>(slot));
-    mould->Set_Face(Face_Image(state_.Board.at(static_cast<std::size_t>(cell)).Face), cell);
-    mould->setGeometry(Slot_Rect(col, row));
-    mould->raise();
-    mould->show();
+    FaceSlot* shown = faceSlots_.at(static_cast<std::size_t>(slot));
+    shown->Set_Face(Face_Image(state_.Board.at(static_cast<std::size_t>(cell)).Face), cell);
+    shown->setGeometry(Slot_Rect(col, row));
+    shown->raise();
+    shown->show();
     focusRing_->raise();
     boardReading_->Announce_Changes();
 }
 
 void Tessel::Hide_Piece(int slot) {
-    mould_.at(static_cast<std::size_t>(slot))->hide();
+    faceSlots_.at(static_cast<std::size_t>(slot))->hide();
     boardReading_->Announce_Changes();
 }
 
 void Tessel::Hide_All_Slots() {
-    for (int k = 0; k <= 10; ++k) mould_[static_cast<std::size_t>(k)]->hide();
+    for (int k = 0; k <= 10; ++k) faceSlots_[static_cast<std::size_t>(k)]->hide();
 }
 
 void Tessel::Refresh_Board() {
@@ -297,10 +297,10 @@ void Tessel::Place_Field(int rows, int cols) {
     Place_On_Screen(*this, 12, 10);
 
     humLab_->setGeometry(f.humLab);
-    humPerC_->setGeometry(f.humPerC);
-    spielerBar_->setGeometry(f.spielerBar);
+    humCounter_->setGeometry(f.humCounter);
+    humBar_->setGeometry(f.humBar);
     pcLab_->setGeometry(f.pcLab);
-    pcPerC_->setGeometry(f.pcPerC);
+    pcCounter_->setGeometry(f.pcCounter);
     pcBar_->setGeometry(f.pcBar);
 }
 

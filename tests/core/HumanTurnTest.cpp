@@ -143,12 +143,12 @@ TEST(UserTurnRecall, ScanStopsBeforeTheLastEntry) {
 TEST(UserTurnNewGame, NewGameAfterFirstPickStartsAfresh) {
     UserTurn t;
     t.Pick(3);
-    EXPECT_TRUE(t.surface.moulds[1].visible);
+    EXPECT_TRUE(t.surface.faceSlots[1].visible);
     // The computer's scripted draws are not needed: the new game's deal reseeds instead, from the generator.
     t.random.afterReseed.erase(3);
     t.random.afterReseed[4] = {0.0f};  // the new game's lot: the user begins
     Play_New_Game(t.game);
-    EXPECT_FALSE(t.surface.moulds[1].visible);
+    EXPECT_FALSE(t.surface.faceSlots[1].visible);
     t.surface.ClearCalls();
     t.Pick(3);
     EXPECT_EQ(t.surface.IndexOf("Show_Piece(" + std::to_string(Col_Of(t.state, 3)) + "," +
