@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/Board.h"
 #include "core/GameState.h"
 
 std::string Recall_Rule_Broken(const RecallTable& PCRecall, const GameState& g) {
@@ -23,7 +24,7 @@ std::string Recall_Rule_Broken(const RecallTable& PCRecall, const GameState& g) 
         if (held[p.Cell]) return at() + "cell " + std::to_string(p.Cell) + " held twice";
         held[p.Cell] = true;
         if (p.Face != g.Board[p.Cell].Face) return at() + "face differs from the board";
-        if (g.Board[p.Cell].Mark != 0) return at() + "holds a taken card";
+        if (!Is_On_Board(g, p.Cell)) return at() + "holds a taken card";
         if (p.Mark > g.TurnNo) return at() + "stamp from the future";
     }
     return {};

@@ -45,7 +45,7 @@ int BoardReading::Cols() const { return Rows() > 0 ? state_.Cols : 0; }
 CellShown BoardReading::Shown(int cell) const {
     if (cell < 1 || cell > Rows() * Cols()) return {};
     const Piece& piece = state_.Board[static_cast<std::size_t>(cell)];
-    if (piece.Mark != 0) return {CellShown::Look::Taken, 0};
+    if (Is_Taken(piece)) return {CellShown::Look::Taken, 0};
     for (const FaceSlot* slot : faceSlots_) {
         if (slot != nullptr && !slot->isHidden() && slot->Cell() == cell) {
             return {CellShown::Look::FaceUp, Face_Image(piece.Face)};

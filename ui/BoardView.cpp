@@ -152,7 +152,7 @@ void BoardView::Paint_Cells(QPainter& painter) {
             if (c > cells) continue;
             const int g = i * kPitch;
             const int l = j * kPitch;
-            const bool covered = state_.Board[c].Mark == 0;
+            const bool covered = Is_On_Board(state_, c);
             if (looks) {
                 painter.drawImage(QPoint(Twips(g), Twips(l)), covered ? looks->covered : looks->taken);
             } else if (covered) {

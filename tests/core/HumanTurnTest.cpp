@@ -1,6 +1,7 @@
 // The user's turn: which presses count, the judging of a turn, its timing and the hand-over.
 #include <gtest/gtest.h>
 
+#include "core/Board.h"
 #include "core/HumanTurn.h"
 #include "core/Levels.h"
 #include "core/NewGame.h"
@@ -64,7 +65,7 @@ TEST(UserTurnRefuses, TakenFaceUpAndClosingPresses) {
     const std::vector<Case> cases{
         {"taken card",
          [](UserTurn& t) {
-             t.state.Board[5].Mark = -1;
+             Take_Piece(t.state, 5);
              return 5;
          }},
         {"card face up in this turn",
@@ -99,7 +100,7 @@ TEST(UserTurnSet, TakesTheSetCountsItAndKeepsTheTurn) {
     ASSERT_EQ(cells.size(), 5u);
     for (int cell : cells) t.Pick(cell);
 
-    for (int cell : cells) EXPECT_EQ(t.state.Board[cell].Mark, -1);
+    for (int cell : cells) EXPECT_TRUE(Is_Taken(t.state, cell)) << "cell " << cell;
     EXPECT_EQ(t.state.HumSets, 1);
     EXPECT_EQ(t.surface.humCounter, 1);
     EXPECT_EQ(t.surface.humBar, 1);

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/Board.h"
 #include "core/NewGame.h"
 #include "flow/CustomFieldDialogs.h"
 #include "flow/GameFlow.h"
@@ -59,7 +60,7 @@ struct RunningGame : ::testing::Test {
         Play_New_Game(t.game);
         t.state.TurnNo = 7;
         t.state.HumSets = 1;
-        t.state.Board[5].Mark = -1;
+        Take_Piece(t.state, 5);
         mnutime_Click(t.state, t.surface, 4);
         t.surface.ClearCalls();
     }

@@ -188,14 +188,14 @@ TEST(RecallProperties, RandomSequencesKeepEveryRule) {
 
         auto takeFace = [&](int face) {
             for (int i = 1; i <= g.CellCount; ++i) {
-                if (g.Board[i].Face == face) g.Board[i].Mark = -1;
+                if (g.Board[i].Face == face) Take_Piece(g, i);
             }
         };
         std::vector<int> left;
         for (int step = 0; step < 300; ++step) {
             left.clear();
             for (int i = 1; i <= g.CellCount; ++i) {
-                if (g.Board[i].Mark == 0) left.push_back(i);
+                if (Is_On_Board(g, i)) left.push_back(i);
             }
             if (left.empty()) break;
             if (rng() % 3 == 0) ++g.TurnNo;
