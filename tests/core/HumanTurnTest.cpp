@@ -6,6 +6,7 @@
 #include "core/Levels.h"
 #include "core/NewGame.h"
 #include "flow/GameFlow.h"
+#include "opponent/PCRecall.h"
 #include "opponent/RecallRules.h"
 #include "testkit/TestGame.h"
 #include "testkit/TurnHelpers.h"
@@ -123,8 +124,8 @@ TEST(UserTurnRecall, ScanStopsBeforeTheLastEntry) {
     const int lo = g.Board[two[0]].Face < g.Board[two[1]].Face ? two[0] : two[1];
     const int hi = lo == two[0] ? two[1] : two[0];
     // The second card is the oldest, in the last entry of a full table.
-    t.pc.PCRecall[1] = Piece{g.Board[lo].Face, static_cast<std::int16_t>(lo), 2};
-    t.pc.PCRecall[2] = Piece{g.Board[hi].Face, static_cast<std::int16_t>(hi), 1};
+    t.pc.PCRecall[1] = Recall_Entry(g.Board[lo], 2);
+    t.pc.PCRecall[2] = Recall_Entry(g.Board[hi], 1);
     g.TurnNo = 4;
     // The table as the judged turn leaves it, before the computer plays.
     std::vector<Piece> atJudging;
@@ -133,11 +134,11 @@ TEST(UserTurnRecall, ScanStopsBeforeTheLastEntry) {
     };
 
     t.Pick(lo);
-    EXPECT_EQ(t.pc.PCRecall[1], (Piece{g.Board[lo].Face, static_cast<std::int16_t>(lo), 2})) << "found: keeps its stamp";
+    EXPECT_EQ(t.pc.PCRecall[1], Recall_Entry(g.Board[lo], 2)) << "found: keeps its stamp";
     t.Pick(hi);
     ASSERT_FALSE(atJudging.empty());
-    EXPECT_EQ(atJudging[1], (Piece{g.Board[lo].Face, static_cast<std::int16_t>(lo), 2}));
-    EXPECT_EQ(atJudging[2], (Piece{g.Board[hi].Face, static_cast<std::int16_t>(hi), 4})) << "remembered again";
+    EXPECT_EQ(atJudging[1], Recall_Entry(g.Board[lo], 2));
+    EXPECT_EQ(atJudging[2], Recall_Entry(g.Board[hi], 4)) << "remembered again";
 }
 
 // Rule: New in the middle of a turn hides the face-up card, and the next press is the first pick of the new game.

@@ -200,7 +200,7 @@ TEST(ComputerTurn, TakesTheShownSetWhenItsOwnRememberingBrokeIt) {
     const std::vector<int> set = Cells_Of_Face(g, 2);
     const int a = set[0], b = set[1], c = set[2];
     const int x = Cells_Of_Face(g, 7)[0], y = Cells_Of_Face(g, 8)[0], z = Cells_Of_Face(g, 9)[0];
-    auto entry = [&](int cell, int stamp) { return Piece{g.Board[cell].Face, static_cast<std::int16_t>(cell), stamp}; };
+    auto entry = [&](int cell, int stamp) { return Recall_Entry(g.Board[cell], stamp); };
     t.pc.PCRecall[1] = entry(a, 3);
     t.pc.PCRecall[2] = entry(b, 1);
     t.pc.PCRecall[3] = entry(c, 2);

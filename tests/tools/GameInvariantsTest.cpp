@@ -8,6 +8,7 @@
 #include "core/Board.h"
 #include "core/GameState.h"
 #include "opponent/PCPlayer.h"
+#include "opponent/PCRecall.h"
 #include "core/Levels.h"
 #include "testkit/GameInvariants.h"
 #include "testkit/FakeSurface.h"
@@ -120,7 +121,7 @@ TEST(GameInvariants, NamesEachFault) {
          [](Watched& w) {
              Remember_Piece(w.pc.PCRecall, w.g, 1);
              w.rules.At_Sleep();
-             w.pc.PCRecall[1].Mark = w.g.TurnNo + 1;
+             Set_Stamp(w.pc.PCRecall[1], w.g.TurnNo + 1);
              w.rules.At_Sleep();
          },
          "recall: entry 1: stamp from the future"},
