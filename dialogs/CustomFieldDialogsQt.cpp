@@ -8,7 +8,7 @@ CustomFieldDialogsQt::CustomFieldDialogsQt(QWidget* parent) : customBoard_(paren
 
 void CustomFieldDialogsQt::Show_Custom_Board() { customBoard_.Show(); }
 
-std::string CustomFieldDialogsQt::Custom_Board_Tag() { return customBoard_.Touch().Tag().toStdString(); }
+DialogTag CustomFieldDialogsQt::Custom_Board_Tag() { return customBoard_.Touch().Tag(); }
 
 std::string CustomFieldDialogsQt::Custom_Board_Number(int index) {
     return customBoard_.Touch().Number_Box(index).Text().toStdString();
@@ -22,6 +22,6 @@ void CustomFieldDialogsQt::Set_Think_Depth_Value(int value) { thinkDepth_.Touch(
 
 void CustomFieldDialogsQt::Show_Think_Depth() { thinkDepth_.Show(); }
 
-std::string CustomFieldDialogsQt::Think_Depth_Tag() { return thinkDepth_.Touch().Tag().toStdString(); }
+DialogTag CustomFieldDialogsQt::Think_Depth_Tag() { return thinkDepth_.Touch().Tag(); }
 
 std::string CustomFieldDialogsQt::Think_Depth_Number() { return thinkDepth_.Touch().Number_Box().Text().toStdString(); }

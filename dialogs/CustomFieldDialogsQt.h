@@ -14,14 +14,14 @@ public:
     explicit CustomFieldDialogsQt(QWidget* parent = nullptr);
 
     void Show_Custom_Board() override;
-    std::string Custom_Board_Tag() override;
+    DialogTag Custom_Board_Tag() override;
     std::string Custom_Board_Number(int index) override;
 
     void Set_Think_Depth_Max(int max) override;
     void Set_Think_Depth_Min(int min) override;
     void Set_Think_Depth_Value(int value) override;
     void Show_Think_Depth() override;
-    std::string Think_Depth_Tag() override;
+    DialogTag Think_Depth_Tag() override;
     std::string Think_Depth_Number() override;
 
     DialogKeeper<CustomBoardDialog>& Custom_Board() { return customBoard_; }

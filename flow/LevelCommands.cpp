@@ -37,7 +37,7 @@ void Choose_Custom(Game& game, CustomFieldDialogs& dialogs) {
     g.Level = kCustomLevel;
 
     dialogs.Show_Custom_Board();
-    if (dialogs.Custom_Board_Tag() != "OK") return;
+    if (dialogs.Custom_Board_Tag() != DialogTag::OK) return;
     const int equals = Read_Number(dialogs.Custom_Board_Number(1));
     int couples = Read_Number(dialogs.Custom_Board_Number(0));
     // The dialog's spinners keep these in range. A number outside would not fit
@@ -50,7 +50,7 @@ void Choose_Custom(Game& game, CustomFieldDialogs& dialogs) {
     dialogs.Set_Think_Depth_Min(1);
     dialogs.Set_Think_Depth_Value(couples - 1);
     dialogs.Show_Think_Depth();
-    if (dialogs.Think_Depth_Tag() != "OK") return;
+    if (dialogs.Think_Depth_Tag() != DialogTag::OK) return;
     const int depth = Read_Number(dialogs.Think_Depth_Number());
     // A depth above couples would make the recall longer than the board, whose
     // cell count sizes the recall table: such a choice is not played.

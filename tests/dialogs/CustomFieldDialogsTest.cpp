@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QtTest/QTest>
 
+#include "core/DialogTag.h"
 #include "core/NewGame.h"
 #include "dialogs/CustomFieldDialogsQt.h"
 #include "dialogs/NumberBox.h"
@@ -43,7 +44,7 @@ TEST_F(CustomGame, FirstChoiceOffers2And32ThenDepth2) {
             CustomBoardDialog& field = Cust(d);
             EXPECT_EQ(field.windowTitle(), "Custom Player Field");
             EXPECT_TRUE(field.isModal());
-            EXPECT_EQ(field.Tag(), "");
+            EXPECT_EQ(field.Tag(), DialogTag::None);
             EXPECT_EQ(field.Number_Box(1).Text(), "2\r\n");
             EXPECT_EQ(field.Number_Box(0).Text(), "32\r\n");
             EXPECT_EQ(field.Number_Box(1).toPlainText().trimmed(), "2") << "what the user sees";
@@ -67,8 +68,8 @@ TEST_F(CustomGame, FirstChoiceOffers2And32ThenDepth2) {
     EXPECT_EQ(t.state.Couples, 32);
     EXPECT_EQ(t.state.RecallSize, 4);
     EXPECT_EQ(t.state.CellCount, 64);
-    EXPECT_EQ(dialogs.Custom_Board().Existing()->Tag(), "OK");
-    EXPECT_EQ(dialogs.Think_Depth().Existing()->Tag(), "OK");
+    EXPECT_EQ(dialogs.Custom_Board().Existing()->Tag(), DialogTag::OK);
+    EXPECT_EQ(dialogs.Think_Depth().Existing()->Tag(), DialogTag::OK);
 }
 
 // Rule: the spinners are set with the keyboard too: arrow keys on the focused bar, Tab to the next, Enter for OK.
@@ -163,7 +164,7 @@ void PrintTo(const MemoryCase& c, std::ostream* os) { *os << c.name; }
 class FieldMemory : public CustomGame, public ::testing::WithParamInterface<MemoryCase> {};
 
 // Rule: after OK or Cancel the next Custom choice starts from the numbers last shown; after the close box, which
-// cancels, from 2 and 32 with an empty Tag.
+// cancels, from 2 and 32 with the Tag None.
 TEST_P(FieldMemory, NextChoiceStartsFromTheNumbersLastShown) {
     const MemoryCase c = GetParam();
     {
@@ -185,7 +186,9 @@ TEST_P(FieldMemory, NextChoiceStartsFromTheNumbersLastShown) {
     steps.Then([&](QDialog& d) {
         CustomBoardDialog& field = Cust(d);
         EXPECT_EQ(Shown_Field(field), c.nextOffer);
-        EXPECT_EQ(field.Tag(), c.how == Leave::CloseBox ? "" : c.how == Leave::OK ? "OK" : "Cancel");
+        EXPECT_EQ(field.Tag(), c.how == Leave::CloseBox ? DialogTag::None
+                               : c.how == Leave::OK     ? DialogTag::OK
+                                                        : DialogTag::Cancel);
         field.ButtonCancel().click();
     });
     Choose_Custom();
@@ -207,7 +210,7 @@ TEST_F(CustomGame, DepthCloseBoxCancelsAndForgets) {
         })
         .Then([](QDialog& d) { Cust(d).ButtonOK().click(); })
         .Then([](QDialog& d) {
-            EXPECT_EQ(Depth(d).Tag(), "");
+            EXPECT_EQ(Depth(d).Tag(), DialogTag::None);
             EXPECT_EQ(Depth(d).Number_Box().Text(), "2");
             Depth(d).ButtonOK().click();
         });
@@ -215,7 +218,7 @@ TEST_F(CustomGame, DepthCloseBoxCancelsAndForgets) {
     Choose_Custom();
     EXPECT_EQ(t.state.Level, 4);
     EXPECT_EQ(t.state.RecallSize, 12) << "the Beginner game goes on";
-    EXPECT_EQ(dialogs.Think_Depth().Existing()->Tag(), "") << "reading the Tag made a new dialog";
+    EXPECT_EQ(dialogs.Think_Depth().Existing()->Tag(), DialogTag::None) << "reading the Tag made a new dialog";
 
     Choose_Custom();
     EXPECT_EQ(t.state.RecallSize, 4);
