@@ -1,5 +1,6 @@
 // The game's variables: its settings, the deal and the running turn, owned by the main window for the whole run.
 // The computer's recall is its own (PCPlayer); the board view and the window keep their own sizes and flags.
+// docs/glossary.md gives every name of the game with its meaning and its file.
 #pragma once
 
 #include <cstdint>
