@@ -1,4 +1,5 @@
 // The main window: the game's window surface, its menus and status row; it wires the game and holds no rules.
+// A turn runs inside the handler of the click that began it, waiting in nested event loops: docs/architecture.md.
 #pragma once
 
 #include <QElapsedTimer>
