@@ -71,7 +71,7 @@ Position Full_Recall_Oldest_Last() {
     std::stable_sort(cards.begin(), cards.end(), [](const Piece& a, const Piece& b) { return a.Face < b.Face; });
     for (int i = 1; i <= g.RecallSize; ++i) {
         const Piece& card = cards[static_cast<std::size_t>(i - 1)];
-        p.pc.PCRecall[i] = Piece{card.Face, card.Cell, i == g.RecallSize ? 1 : 2};
+        p.pc.PCRecall[i] = Recall_Entry(card, i == g.RecallSize ? 1 : 2);
     }
     g.TurnNo = 3;
     return p;

@@ -15,7 +15,7 @@
 #include "flow/GameFlow.h"
 #include "core/RandomSource.h"
 #include "testkit/UserBeginsRandom.h"
-#include "ui/PieceUp.h"
+#include "ui/BoardView.h"
 #include "ui/Tessel.h"
 
 namespace {
@@ -34,18 +34,18 @@ public:
             Set_Fixed_Level(g, level);
         }
         Play_New_Game(window_.Game_Bundle());
-        board_ = window_.findChild<PieceUp*>(QStringLiteral("PieceUp"));
+        board_ = window_.findChild<BoardView*>(QStringLiteral("PieceUp"));
     }
 
     // Null when the window has no board picture by that name.
-    PieceUp* Board() const { return board_; }
+    BoardView* Board() const { return board_; }
     const GameState& State() { return window_.State(); }
     bool Paints_Cell_States() const { return board_ && board_->BoardDrawn == -1; }
 
 private:
     UserBeginsRandom random_{11};
     Tessel window_{&random_};
-    PieceUp* board_ = nullptr;
+    BoardView* board_ = nullptr;
 };
 
 // The image a window's backing store holds on a 24-bit display.

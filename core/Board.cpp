@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "core/FaceImages.h"
-#include "core/Flags.h"
 #include "core/GameState.h"
 #include "core/RandomSource.h"
 #include "core/WindowSurface.h"
@@ -21,7 +20,7 @@ void Init_Piece_Pos(GameState& g, WindowSurface& surface, RandomSource& random) 
     g.TotalSets = g.Couples;
 
     for (int i = 1; i <= g.CellCount; ++i) {
-        g.Board[i] = Piece{0, static_cast<std::int16_t>(i), 0};
+        g.Board[i] = Piece{0, static_cast<std::int16_t>(i), kOnBoard};
     }
     // Faces in order, Equals rounds of images 1..Couples, so each occurs Equals times.
     for (int s = 0; s < g.DealSets; ++s) {
@@ -43,8 +42,8 @@ void Init_Piece_Pos(GameState& g, WindowSurface& surface, RandomSource& random) 
 void Reset_Board(GameState& g, WindowSurface& surface) {
     surface.Hide_All_Slots();
     for (int i = 1; i <= g.CellCount; ++i) {
-        g.Board[i].Mark = 0;
+        Put_Back(g.Board[i]);
     }
 }
 
-void Take_Piece(GameState& g, int cell) { g.Board[cell].Mark = kFlagTrue; }
+void Take_Piece(GameState& g, int cell) { g.Board[cell].Mark = kTaken; }

@@ -23,7 +23,7 @@ TurnEnd Human_Pick(Game& game, int col, int row) {
     GameState& g = game.state;
     WindowSurface& s = game.surface;
     const int cell = Cell_Of(g, col, row);
-    if (g.Board[cell].Mark == -1) return TurnEnd::Open;
+    if (Is_Taken(g, cell)) return TurnEnd::Open;
     if (g.PickNo > g.Equals) return TurnEnd::Open;  // the previous turn is still being closed
     if (Face_Up_This_Turn(g, cell)) return TurnEnd::Open;
 

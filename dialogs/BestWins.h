@@ -1,4 +1,4 @@
-// The Best Wins window: the table's six boxes, its three buttons and the result word (Tag) they leave.
+// The Best Wins window: the table's six boxes, its three buttons and the result (Tag) they leave.
 #pragma once
 
 #include <array>
@@ -14,15 +14,15 @@ class BestWins final : public HidingDialog, public BestWinsView {
     Q_OBJECT
 
 public:
-    // The Load handler: builds the window with empty boxes and an empty Tag, names editable,
+    // The Load handler: builds the window with empty boxes and a Tag of None, names editable,
     // percentages read-only, and places it at a third of the screen's width and height.
     explicit BestWins(QWidget* parent = nullptr);
 
     void Set_Text(int box, const std::string& text) override;
     std::string Text(int box) const override;
     void Set_Editable(int box, bool editable) override;
-    std::string Tag() const override { return tag_; }
-    void Set_Tag(const std::string& tag) override { tag_ = tag; }
+    DialogTag Tag() const override { return tag_; }
+    void Set_Tag(DialogTag tag) override { tag_ = tag; }
     // Starts in the editable name box if there is one, else on OK, so Enter presses OK.
     void Show_Modal() override;
     void Hide() override { hide(); }
@@ -37,5 +37,5 @@ private:
     QPushButton* okBut_ = nullptr;
     QPushButton* dnCare_ = nullptr;
     QPushButton* clearScore_ = nullptr;
-    std::string tag_;
+    DialogTag tag_ = DialogTag::None;
 };

@@ -4,24 +4,24 @@
 
 #include "dialogs/NumberBox.h"
 
-CustomFieldDialogsQt::CustomFieldDialogsQt(QWidget* parent) : custPly_(parent), levelPly_(parent) {}
+CustomFieldDialogsQt::CustomFieldDialogsQt(QWidget* parent) : customBoard_(parent), thinkDepth_(parent) {}
 
-void CustomFieldDialogsQt::Show_Cust_Ply() { custPly_.Show(); }
+void CustomFieldDialogsQt::Show_Custom_Board() { customBoard_.Show(); }
 
-std::string CustomFieldDialogsQt::Cust_Ply_Tag() { return custPly_.Touch().Tag().toStdString(); }
+DialogTag CustomFieldDialogsQt::Custom_Board_Tag() { return customBoard_.Touch().Tag(); }
 
-std::string CustomFieldDialogsQt::Cust_Ply_PieceNum(int index) {
-    return custPly_.Touch().PieceNum(index).Text().toStdString();
+std::string CustomFieldDialogsQt::Custom_Board_Number(int index) {
+    return customBoard_.Touch().Number_Box(index).Text().toStdString();
 }
 
-void CustomFieldDialogsQt::Set_Level_Ply_Max(int max) { levelPly_.Touch().VScroll().setMaximum(max); }
+void CustomFieldDialogsQt::Set_Think_Depth_Max(int max) { thinkDepth_.Touch().VScroll().setMaximum(max); }
 
-void CustomFieldDialogsQt::Set_Level_Ply_Min(int min) { levelPly_.Touch().VScroll().setMinimum(min); }
+void CustomFieldDialogsQt::Set_Think_Depth_Min(int min) { thinkDepth_.Touch().VScroll().setMinimum(min); }
 
-void CustomFieldDialogsQt::Set_Level_Ply_Value(int value) { levelPly_.Touch().VScroll().setValue(value); }
+void CustomFieldDialogsQt::Set_Think_Depth_Value(int value) { thinkDepth_.Touch().VScroll().setValue(value); }
 
-void CustomFieldDialogsQt::Show_Level_Ply() { levelPly_.Show(); }
+void CustomFieldDialogsQt::Show_Think_Depth() { thinkDepth_.Show(); }
 
-std::string CustomFieldDialogsQt::Level_Ply_Tag() { return levelPly_.Touch().Tag().toStdString(); }
+DialogTag CustomFieldDialogsQt::Think_Depth_Tag() { return thinkDepth_.Touch().Tag(); }
 
-std::string CustomFieldDialogsQt::Level_Ply_PieceNum() { return levelPly_.Touch().PieceNum().Text().toStdString(); }
+std::string CustomFieldDialogsQt::Think_Depth_Number() { return thinkDepth_.Touch().Number_Box().Text().toStdString(); }

@@ -1,9 +1,9 @@
 // The Custom level's two dialogs as the level command reaches them, each kept from its first touch to its close box.
 #pragma once
 
-#include "dialogs/DialCustPly.h"
-#include "dialogs/DialLevelPly.h"
+#include "dialogs/CustomBoardDialog.h"
 #include "dialogs/DialogKeeper.h"
+#include "dialogs/ThinkDepthDialog.h"
 #include "flow/CustomFieldDialogs.h"
 
 class QWidget;
@@ -13,21 +13,21 @@ public:
     // The dialogs are created as windows of parent (the main window), or as top-level windows without one.
     explicit CustomFieldDialogsQt(QWidget* parent = nullptr);
 
-    void Show_Cust_Ply() override;
-    std::string Cust_Ply_Tag() override;
-    std::string Cust_Ply_PieceNum(int index) override;
+    void Show_Custom_Board() override;
+    DialogTag Custom_Board_Tag() override;
+    std::string Custom_Board_Number(int index) override;
 
-    void Set_Level_Ply_Max(int max) override;
-    void Set_Level_Ply_Min(int min) override;
-    void Set_Level_Ply_Value(int value) override;
-    void Show_Level_Ply() override;
-    std::string Level_Ply_Tag() override;
-    std::string Level_Ply_PieceNum() override;
+    void Set_Think_Depth_Max(int max) override;
+    void Set_Think_Depth_Min(int min) override;
+    void Set_Think_Depth_Value(int value) override;
+    void Show_Think_Depth() override;
+    DialogTag Think_Depth_Tag() override;
+    std::string Think_Depth_Number() override;
 
-    DialogKeeper<DialCustPly>& Cust_Ply() { return custPly_; }
-    DialogKeeper<DialLevelPly>& Level_Ply() { return levelPly_; }
+    DialogKeeper<CustomBoardDialog>& Custom_Board() { return customBoard_; }
+    DialogKeeper<ThinkDepthDialog>& Think_Depth() { return thinkDepth_; }
 
 private:
-    DialogKeeper<DialCustPly> custPly_;
-    DialogKeeper<DialLevelPly> levelPly_;
+    DialogKeeper<CustomBoardDialog> customBoard_;
+    DialogKeeper<ThinkDepthDialog> thinkDepth_;
 };

@@ -18,7 +18,7 @@ public:
 
     // The dialog, created now with its creation values if there is none. One
     // closed with its close box is destroyed here, when nobody is inside it, so
-    // the touch meets a new one (empty Tag, creation values, Load position).
+    // the touch meets a new one (Tag None, creation values, Load position).
     Dialog& Touch() {
         if (dialog_ && dialog_->Closed_By_Close_Box()) delete dialog_.data();
         if (!dialog_) dialog_ = new Dialog(parent_);

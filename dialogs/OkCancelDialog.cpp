@@ -12,11 +12,11 @@ void OkCancelDialog::Add_Buttons(const QRect& okTwips, const QRect& cancelTwips)
     buttonCancel_->setGeometry(
         Twips_Rect(cancelTwips.x(), cancelTwips.y(), cancelTwips.width(), cancelTwips.height()));
     connect(buttonOK_, &QPushButton::clicked, this, [this] {
-        tag_ = QStringLiteral("OK");
+        tag_ = DialogTag::OK;
         hide();
     });
     connect(buttonCancel_, &QPushButton::clicked, this, [this] {
-        tag_ = QStringLiteral("Cancel");
+        tag_ = DialogTag::Cancel;
         hide();
     });
 }

@@ -1,8 +1,7 @@
-// A hiding dialog closed by an OK or a Cancel button, each leaving its word in the dialog's Tag.
+// A hiding dialog closed by an OK or a Cancel button, each leaving its result (DialogTag) in the dialog's Tag.
 #pragma once
 
-#include <QString>
-
+#include "core/DialogTag.h"
 #include "dialogs/HidingDialog.h"
 
 class QPushButton;
@@ -11,8 +10,8 @@ class OkCancelDialog : public HidingDialog {
     Q_OBJECT
 
 public:
-    // "OK" or "Cancel" after the button of that name; empty on a new dialog.
-    QString Tag() const { return tag_; }
+    // OK or Cancel after the button of that name; None on a new dialog.
+    DialogTag Tag() const { return tag_; }
     QPushButton& ButtonOK() { return *buttonOK_; }
     QPushButton& ButtonCancel() { return *buttonCancel_; }
 
@@ -23,7 +22,7 @@ protected:
     void Add_Buttons(const QRect& okTwips, const QRect& cancelTwips);
 
 private:
-    QString tag_;
+    DialogTag tag_ = DialogTag::None;
     QPushButton* buttonOK_ = nullptr;
     QPushButton* buttonCancel_ = nullptr;
 };

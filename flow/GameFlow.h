@@ -1,4 +1,5 @@
 // What runs after a turn: the user's next pick, the computer's turn, the end of the game, a new game.
+// Each runs to its end inside the handler that called it, nested as docs/architecture.md shows.
 #pragma once
 
 struct Game;

@@ -36,22 +36,22 @@ void Choose_Custom(Game& game, CustomFieldDialogs& dialogs) {
     GameState& g = game.state;
     g.Level = kCustomLevel;
 
-    dialogs.Show_Cust_Ply();
-    if (dialogs.Cust_Ply_Tag() != "OK") return;
-    const int equals = Read_Number(dialogs.Cust_Ply_PieceNum(1));
-    int couples = Read_Number(dialogs.Cust_Ply_PieceNum(0));
+    dialogs.Show_Custom_Board();
+    if (dialogs.Custom_Board_Tag() != DialogTag::OK) return;
+    const int equals = Read_Number(dialogs.Custom_Board_Number(1));
+    int couples = Read_Number(dialogs.Custom_Board_Number(0));
     // The dialog's spinners keep these in range. A number outside would not fit
     // the face-up slots or the face images, so it is not played.
     if (!In_Range(equals, kMinEquals, kMaxEquals) || !In_Range(couples, kMinCouples, kMaxCouples)) return;
     couples = Raise_Couples(couples);
 
     // Offers depths 1..couples; the dialog opens on 2.
-    dialogs.Set_Level_Ply_Max(couples);
-    dialogs.Set_Level_Ply_Min(1);
-    dialogs.Set_Level_Ply_Value(couples - 1);
-    dialogs.Show_Level_Ply();
-    if (dialogs.Level_Ply_Tag() != "OK") return;
-    const int depth = Read_Number(dialogs.Level_Ply_PieceNum());
+    dialogs.Set_Think_Depth_Max(couples);
+    dialogs.Set_Think_Depth_Min(1);
+    dialogs.Set_Think_Depth_Value(couples - 1);
+    dialogs.Show_Think_Depth();
+    if (dialogs.Think_Depth_Tag() != DialogTag::OK) return;
+    const int depth = Read_Number(dialogs.Think_Depth_Number());
     // A depth above couples would make the recall longer than the board, whose
     // cell count sizes the recall table: such a choice is not played.
     if (!In_Range(depth, 1, couples)) return;

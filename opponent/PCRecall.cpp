@@ -42,19 +42,20 @@ void Clear_PC_Recall(RecallTable& PCRecall, const GameState& g) {
 void Remember_Piece(RecallTable& PCRecall, const GameState& g, int cell) {
     auto& recall = PCRecall;
     const int size = g.RecallSize;
-    Piece carried{g.Board[cell].Face, g.Board[cell].Cell, g.TurnNo};
+    Piece carried = Recall_Entry(g.Board[cell], g.TurnNo);
 
     if (recall[size].Face != 0) {
         // Start above every stamp there can be, so that the oldest entry is
         // found however long the game has run.
         std::int32_t oldest = std::numeric_limits<std::int32_t>::max();
         for (int i = 1; i <= size; ++i) {
-            if (recall[i].Mark != 0 && recall[i].Mark < oldest) oldest = recall[i].Mark;
+            const std::int32_t stamp = Stamp_Of(recall[i]);
+            if (stamp != 0 && stamp < oldest) oldest = stamp;
         }
         // Removes the first oldest entry: once it is gone, each later step
         // meets the entry just emptied and pulls the next one down.
         for (int i = 1; i < size; ++i) {
-            if (recall[i].Mark == oldest || recall[i].Cell == 0) {
+            if (Stamp_Of(recall[i]) == oldest || recall[i].Cell == 0) {
                 recall[i] = recall[i + 1];
                 recall[i + 1] = Piece{};
             }

@@ -1,6 +1,7 @@
 // The computer's bounded memory of the cards it has seen, kept in ascending face order.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/Piece.h"
@@ -9,6 +10,13 @@ struct GameState;
 
 // Entries 1..RecallSize in use, in ascending face order; the table has one entry per cell and entry 0 unused.
 using RecallTable = std::vector<Piece>;
+
+// An entry's turn stamp: the TurnNo in which the computer last remembered the card, kept in the record's Mark
+// (which on the board says whether a card is taken); 0 in an empty entry. Only the entries' ages are read from it.
+inline std::int32_t Stamp_Of(const Piece& entry) { return entry.Mark; }
+inline void Set_Stamp(Piece& entry, std::int32_t turnNo) { entry.Mark = turnNo; }
+// The entry for card, a card of the Board table, remembered in turn turnNo.
+inline Piece Recall_Entry(const Piece& card, std::int32_t turnNo) { return Piece{card.Face, card.Cell, turnNo}; }
 
 // Find_Known_Set's answer when the table holds no complete set and a further
 // look would pass the end of the table. No real entry has index 0.

@@ -30,7 +30,7 @@ void Choose_Known_Set(const RecallTable& PCRecall, GameState& g) {
 
 int Draw_Card(const GameState& g, RandomSource& random) {
     int r = Draw_Cell(random, g.CellCount);
-    while (r == 0 || g.Board[r].Mark == -1) r = Draw_Cell(random, g.CellCount);
+    while (r == 0 || Is_Taken(g, r)) r = Draw_Cell(random, g.CellCount);
     return r;
 }
 

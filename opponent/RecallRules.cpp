@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/Board.h"
 #include "core/GameState.h"
 
 std::string Recall_Rule_Broken(const RecallTable& PCRecall, const GameState& g) {
@@ -18,13 +19,13 @@ std::string Recall_Rule_Broken(const RecallTable& PCRecall, const GameState& g) 
     for (int i = 1; i <= used; ++i) {
         const Piece& p = r[i];
         auto at = [i] { return "entry " + std::to_string(i) + ": "; };
-        if (p.Cell < 1 || p.Cell > g.CellCount || p.Mark == 0) return at() + "partly filled";
+        if (p.Cell < 1 || p.Cell > g.CellCount || Stamp_Of(p) == 0) return at() + "partly filled";
         if (i > 1 && p.Face < r[i - 1].Face) return at() + "face order broken";
         if (held[p.Cell]) return at() + "cell " + std::to_string(p.Cell) + " held twice";
         held[p.Cell] = true;
         if (p.Face != g.Board[p.Cell].Face) return at() + "face differs from the board";
-        if (g.Board[p.Cell].Mark != 0) return at() + "holds a taken card";
-        if (p.Mark > g.TurnNo) return at() + "stamp from the future";
+        if (!Is_On_Board(g, p.Cell)) return at() + "holds a taken card";
+        if (Stamp_Of(p) > g.TurnNo) return at() + "stamp from the future";
     }
     return {};
 }

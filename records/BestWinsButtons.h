@@ -3,12 +3,12 @@
 
 class BestWinsView;
 
-// Tag "Clear"; all six boxes read-only, names "NOBODY", percentages "0". The dialog stays
+// Tag Clear; all six boxes read-only, names "NOBODY", percentages "0". The dialog stays
 // open and the table is not touched: only OKBut turns this into a clearing.
 void ClearScore_Click(BestWinsView& dialog);
 
-// Tag "ClOK" after Clear Scores, otherwise "OK"; hides the dialog.
+// Tag ClearThenOK after Clear Scores, otherwise OK; hides the dialog.
 void OKBut_Click(BestWinsView& dialog);
 
-// Tag "DnCare"; hides the dialog.
+// Tag NotInList; hides the dialog.
 void DnCare_Click(BestWinsView& dialog);

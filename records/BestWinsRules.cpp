@@ -48,10 +48,10 @@ void Update_Best_Wins(BestWinsTable& table, const GameState& g, BestWinsDialogHo
     // Without a showing this meets what the last one left: its boxes then hold the table itself,
     // so the table stays as it is.
     BestWinsView& d = dialog.Touch();
-    const std::string tag = d.Tag();
-    if (tag == "ClOK") {
+    const DialogTag tag = d.Tag();
+    if (tag == DialogTag::ClearThenOK) {
         Clear_Best_Wins(table);
-    } else if (tag == "OK") {
+    } else if (tag == DialogTag::OK) {
         for (int i = 1; i <= 3; ++i) {
             table.BestName[i] = d.Text(i);
             table.BestScore[i] = Parse_Score(d.Text(3 + i)).value_or(0);
@@ -67,7 +67,7 @@ void mnuBest_Click(BestWinsTable& table, const GameState& g, const WindowSurface
     Fill_From_Table(table, d);
     for (int box = 1; box <= 6; ++box) d.Set_Editable(box, false);
     d.Show_Modal();
-    if (dialog.Touch().Tag() == "ClOK") {
+    if (dialog.Touch().Tag() == DialogTag::ClearThenOK) {
         Clear_Best_Wins(table);
         Save_Best_Wins(table, file);
     }

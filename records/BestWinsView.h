@@ -1,7 +1,9 @@
-// The Best Wins dialog as the table's routines see it: six boxes, a result word (Tag) and a modal showing.
+// The Best Wins dialog as the table's routines see it: six boxes, its result (Tag) and a modal showing.
 #pragma once
 
 #include <string>
+
+#include "core/DialogTag.h"
 
 class BestWinsView {
 public:
@@ -13,9 +15,9 @@ public:
     // true: enabled and unlocked; false: disabled and locked, so the box can only be looked at.
     virtual void Set_Editable(int box, bool editable) = 0;
 
-    // The result word: "" (a new dialog), "Clear", "ClOK", "OK" or "DnCare".
-    virtual std::string Tag() const = 0;
-    virtual void Set_Tag(const std::string& tag) = 0;
+    // How the last showing ended: None (a new dialog), Clear, ClearThenOK, OK or NotInList.
+    virtual DialogTag Tag() const = 0;
+    virtual void Set_Tag(DialogTag tag) = 0;
 
     // Returns once a button has hidden the dialog or its close box has closed it.
     virtual void Show_Modal() = 0;

@@ -34,11 +34,11 @@ public:
     void Set_Text(int box, const std::string& t) override { text.at(Index(box)) = t; }
     std::string Text(int box) const override { return text.at(Index(box)); }
     void Set_Editable(int box, bool e) override { editable.at(Index(box)) = e; }
-    std::string Tag() const override {
+    DialogTag Tag() const override {
         ++tagReads;
         return tag;
     }
-    void Set_Tag(const std::string& t) override { tag = t; }
+    void Set_Tag(DialogTag t) override { tag = t; }
     void Hide() override { visible = false; }
 
     void Show_Modal() override {
@@ -77,10 +77,10 @@ public:
         EXPECT_EQ(typedInto, 1) << "the record dialog must have exactly one editable box";
     }
 
-    // A new dialog: empty Tag, empty boxes, names editable, percentages read-only.
+    // A new dialog: Tag None, empty boxes, names editable, percentages read-only.
     std::array<std::string, 7> text{};
     std::array<bool, 7> editable{false, true, true, true, false, false, false};
-    std::string tag;
+    DialogTag tag = DialogTag::None;
     bool visible = false;
     bool closed = false;  // its close box was used; the holder drops it at the next touch
     mutable int tagReads = 0;

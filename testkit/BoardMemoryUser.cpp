@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/Board.h"
 #include "core/FaceImages.h"
 #include "core/GameState.h"
 #include "testkit/PressableCells.h"
@@ -13,7 +14,7 @@ void BoardMemoryUser::Catch_Up(const GameState& g) {
     const int sets = g.HumSets + g.PCSets;
     if (sets == setsSeen_) return;
     setsSeen_ = sets;
-    memory_.Forget_If([&g](int c) { return g.Board[c].Mark != 0; });
+    memory_.Forget_If([&g](int c) { return !Is_On_Board(g, c); });
 }
 
 void BoardMemoryUser::Saw(const GameState& g, int cell) {

@@ -17,7 +17,7 @@ std::string Args(std::initializer_list<std::string> parts) {
 }  // namespace
 
 bool FakeSurface::Face_Up(int cell) const {
-    for (const Slot& slot : moulds) {
+    for (const Slot& slot : faceSlots) {
         if (slot.visible && slot.cell == cell && cell != 0) return true;
     }
     return false;
@@ -54,7 +54,7 @@ void FakeSurface::Set_Time_Check(int item, bool checked) {
 void FakeSurface::Show_Piece(int col, int row, int cell, int slot) {
     EXPECT_GE(slot, 1);
     EXPECT_LE(slot, 10);
-    moulds[slot] = {true, col, row, cell};
+    faceSlots[slot] = {true, col, row, cell};
     Record([&] {
         const std::string args =
             Args({std::to_string(col), std::to_string(row), std::to_string(cell), std::to_string(slot)});
@@ -66,12 +66,12 @@ void FakeSurface::Show_Piece(int col, int row, int cell, int slot) {
 void FakeSurface::Hide_Piece(int slot) {
     EXPECT_GE(slot, 0);
     EXPECT_LE(slot, 11);
-    moulds[slot].visible = false;
+    faceSlots[slot].visible = false;
     Record([&] { return std::string("Hide_Piece(" + std::to_string(slot) + ")"); });
 }
 
 void FakeSurface::Hide_All_Slots() {
-    for (int i = 0; i <= 10; ++i) moulds[i].visible = false;
+    for (int i = 0; i <= 10; ++i) faceSlots[i].visible = false;
     Record([&] { return std::string("Hide_All_Slots()"); });
 }
 

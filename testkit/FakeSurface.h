@@ -51,7 +51,7 @@ public:
         bool visible = false;
         int col = 0, row = 0, cell = 0;
     };
-    Slot moulds[12];  // Mould(0) to Mould(11)
+    Slot faceSlots[12];  // Mould(0) to Mould(11)
     // Whether a face-up slot shows this cell now.
     bool Face_Up(int cell) const;
     bool timeChecks[6] = {false, false, false, true, false, false};  // items 1..5; 1 s checked at start

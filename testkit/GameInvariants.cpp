@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "core/Board.h"
 #include "core/GameState.h"
 #include "core/WindowSurface.h"
 #include "opponent/RecallRules.h"
@@ -23,7 +24,7 @@ bool Same(const std::vector<Piece>& a, const std::vector<Piece>& b) {
 void GameInvariants::Fit() {
     if (board_.size() == g_.Board.size()) return;
     board_ = g_.Board;
-    for (Piece& p : board_) p.Mark = 0;  // as dealt, so that cards taken by now are looked at
+    for (Piece& p : board_) Put_Back(p);  // as dealt, so that cards taken by now are looked at
     recall_.clear();
     boardMoved_ = true;
     takenCount_ = 0;
@@ -46,8 +47,13 @@ void GameInvariants::Check_Taken() {
 
 void GameInvariants::Note_Newly_Taken() {
     for (int c = 1; c <= g_.CellCount; ++c) {
-        const bool takenNow = g_.Board[c].Mark == -1;
-        const bool takenBefore = board_[c].Mark == -1;
+        const bool takenNow = Is_Taken(g_, c);
+        const bool takenBefore = Is_Taken(board_[c]);
+        // The board's Mark and the recall's turn stamp share one field: a stamp written here reads as neither.
+        if (!takenNow && !Is_On_Board(g_, c)) {
+            Fail("cell " + std::to_string(c) + ": Mark " + std::to_string(g_.Board[c].Mark) +
+                 " is neither on the board nor taken");
+        }
         if (takenBefore && !takenNow) Fail("cell " + std::to_string(c) + " came back to the board");
         if (!takenNow || takenBefore) continue;
         if (!faceUp_(c)) Fail("cell " + std::to_string(c) + " was taken without being face up");
@@ -77,7 +83,7 @@ void GameInvariants::At_Pump() { Check_Taken(); }
 
 void GameInvariants::At_Show(int cell) {
     Fit();
-    if (g_.Board[cell].Mark != 0) Fail("taken cell " + std::to_string(cell) + " was turned");
+    if (!Is_On_Board(g_, cell)) Fail("taken cell " + std::to_string(cell) + " was turned");
     if (shownTurn_[cell] == g_.TurnNo) Fail("cell " + std::to_string(cell) + " was turned twice in one turn");
     shownTurn_[cell] = g_.TurnNo;
 }

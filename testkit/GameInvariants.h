@@ -19,7 +19,8 @@ public:
 
     // A pause settles a step: the recall keeps its rules and every set counted
     // has all its cards taken. A pump may fall between the computer marking a
-    // set taken and forgetting it, so it checks only what holds there too.
+    // set taken and forgetting it, so it checks only what holds there too:
+    // every card is on the board or taken, and no taken card comes back.
     void At_Sleep();
     void At_Pump();
     // No card is turned while taken, nor twice in one turn.

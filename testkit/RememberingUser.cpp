@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/Board.h"
 #include "core/FaceImages.h"
 #include "core/GameState.h"
 #include "testkit/PressableCells.h"
@@ -23,9 +24,9 @@ int RememberingUser::Choose(const GameState& g) {
         // Faces are the image numbers, so a small table counts them.
         std::vector<int> known(kFaceImageCount + 1, 0);
         for (int c : memory_.Cells()) {
-            if (g.Board[c].Mark == 0 && ++known[memory_.Face_Of(c)] == g.Equals) {
+            if (Is_On_Board(g, c) && ++known[memory_.Face_Of(c)] == g.Equals) {
                 for (int first : memory_.Cells()) {
-                    if (memory_.Face_Of(first) == memory_.Face_Of(c) && g.Board[first].Mark == 0) return first;
+                    if (memory_.Face_Of(first) == memory_.Face_Of(c) && Is_On_Board(g, first)) return first;
                 }
             }
         }

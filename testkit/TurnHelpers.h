@@ -25,7 +25,7 @@ inline std::vector<int> Cells_Of_Different_Faces(const GameState& g, int count, 
     std::vector<int> seen;
     for (int i = 1; i <= g.CellCount && static_cast<int>(out.size()) < count; ++i) {
         const int f = g.Board[i].Face;
-        if (g.Board[i].Mark != 0 || f <= skipFaces) continue;
+        if (!Is_On_Board(g, i) || f <= skipFaces) continue;
         bool dup = false;
         for (int s : seen) dup = dup || s == f;
         if (dup) continue;

@@ -3,8 +3,8 @@
 #include <QWidget>
 
 #include "ui/BoardReading.h"
+#include "ui/BoardView.h"
 #include "ui/FieldLayout.h"
-#include "ui/PieceUp.h"
 
 namespace {
 
@@ -103,12 +103,12 @@ int BoardAccessible::columnCount() const { return Reading() ? Reading()->Cols() 
 int BoardAccessible::childCount() const { return rowCount() * columnCount(); }
 
 bool BoardAccessible::Has_Focus_At(int row, int column) const {
-    const auto* board = dynamic_cast<const PieceUp*>(widget());
+    const auto* board = dynamic_cast<const BoardView*>(widget());
     return board != nullptr && board->hasFocus() && board->Focus_Row() == row + 1 && board->Focus_Col() == column + 1;
 }
 
 QAccessibleInterface* BoardAccessible::focusChild() const {
-    const auto* board = dynamic_cast<const PieceUp*>(widget());
+    const auto* board = dynamic_cast<const BoardView*>(widget());
     if (board == nullptr || !board->hasFocus() || columnCount() == 0) return nullptr;
     return cellAt(board->Focus_Row() - 1, board->Focus_Col() - 1);
 }

@@ -22,8 +22,8 @@ QString Cell_Name(int row, int col, const CellShown& shown) {
     return where + QStringLiteral("covered");
 }
 
-BoardReading::BoardReading(const GameState& state, const std::array<FaceSlot*, 12>& moulds, QWidget* board)
-    : QObject(board), state_(state), moulds_(moulds) {
+BoardReading::BoardReading(const GameState& state, const std::array<FaceSlot*, 12>& faceSlots, QWidget* board)
+    : QObject(board), state_(state), faceSlots_(faceSlots) {
     setObjectName(QStringLiteral("BoardReading"));
 }
 
@@ -45,8 +45,8 @@ int BoardReading::Cols() const { return Rows() > 0 ? state_.Cols : 0; }
 CellShown BoardReading::Shown(int cell) const {
     if (cell < 1 || cell > Rows() * Cols()) return {};
     const Piece& piece = state_.Board[static_cast<std::size_t>(cell)];
-    if (piece.Mark != 0) return {CellShown::Look::Taken, 0};
-    for (const FaceSlot* slot : moulds_) {
+    if (Is_Taken(piece)) return {CellShown::Look::Taken, 0};
+    for (const FaceSlot* slot : faceSlots_) {
         if (slot != nullptr && !slot->isHidden() && slot->Cell() == cell) {
             return {CellShown::Look::FaceUp, Face_Image(piece.Face)};
         }

@@ -30,7 +30,7 @@ QString Cell_Name(int row, int col, const CellShown& shown);
 // names last told.
 class BoardReading final : public QObject {
 public:
-    BoardReading(const GameState& state, const std::array<FaceSlot*, 12>& moulds, QWidget* board);
+    BoardReading(const GameState& state, const std::array<FaceSlot*, 12>& faceSlots, QWidget* board);
 
     // The reading of this board picture; null for any other object.
     static BoardReading* Of(const QObject* board);
@@ -63,7 +63,7 @@ private:
     void Tell(QAccessibleEvent& event) const;
 
     const GameState& state_;
-    const std::array<FaceSlot*, 12>& moulds_;
+    const std::array<FaceSlot*, 12>& faceSlots_;
     std::vector<CellShown> told_;  // 1..Rows x Cols, as the reader was last told
     int toldCols_ = 0;
     Teller teller_;

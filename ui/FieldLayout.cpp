@@ -10,13 +10,13 @@ FieldLayout Field_Layout(int rows, int cols) {
     const int h = static_cast<std::int16_t>(rows * 420 + 1380);
 
     FieldLayout f;
-    f.pieceUp = QRect(0, 0, cols * kCellPixels + 2 * kBoardBorderPixels, rows * kCellPixels + 2 * kBoardBorderPixels);
-    f.client = QSize(f.pieceUp.width(), f.pieceUp.height() + kStatusStripPixels);
+    f.board = QRect(0, 0, cols * kCellPixels + 2 * kBoardBorderPixels, rows * kCellPixels + 2 * kBoardBorderPixels);
+    f.client = QSize(f.board.width(), f.board.height() + kStatusStripPixels);
     f.humLab = Twips_Rect(60, h - 1200, 495, 195);
-    f.humPerC = Twips_Rect(500, h - 1200, 375, 225);
-    f.spielerBar = Twips_Rect(900, h - 1270, w - 1000, 315);
+    f.humCounter = Twips_Rect(500, h - 1200, 375, 225);
+    f.humBar = Twips_Rect(900, h - 1270, w - 1000, 315);
     f.pcLab = Twips_Rect(60, h - 900, 495, 195);
-    f.pcPerC = Twips_Rect(500, h - 900, 375, 195);
+    f.pcCounter = Twips_Rect(500, h - 900, 375, 195);
     f.pcBar = Twips_Rect(900, h - 970, w - 1000, 315);
     return f;
 }

@@ -17,12 +17,12 @@ inline constexpr int kStatusStripPixels = 44;
 
 struct FieldLayout {
     QSize client;      // the whole client area
-    QRect pieceUp;     // the board picture, border included
+    QRect board;       // the board picture, border included
     QRect humLab;      // "You:"
-    QRect humPerC;     // the user's sets
-    QRect spielerBar;  // the user's progress
+    QRect humCounter;  // the user's sets
+    QRect humBar;      // the user's progress
     QRect pcLab;       // "Me:"
-    QRect pcPerC;      // the computer's sets
+    QRect pcCounter;   // the computer's sets
     QRect pcBar;       // the computer's progress
 };
 

@@ -1,5 +1,6 @@
 // Keeps the user's input out of the game's waits: what arrives while a wait runs is held in order and handed on
 // at the next pump, or once the running handler has returned.
+// What the waits and this promise, and what a change must never do: docs/architecture.md.
 #pragma once
 
 #include <QObject>

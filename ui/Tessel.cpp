@@ -31,10 +31,10 @@
 #include "look/Geometry.h"
 #include "ui/BoardAccessible.h"
 #include "ui/BoardReading.h"
+#include "ui/BoardView.h"
 #include "ui/FaceSlot.h"
 #include "ui/FieldLayout.h"
 #include "ui/FocusRing.h"
-#include "ui/PieceUp.h"
 #include "ui/TesselMenuBar.h"
 
 namespace {
@@ -112,27 +112,29 @@ Tessel::Tessel(RandomSource* random)
     client_->setObjectName(QStringLiteral("client"));
     setCentralWidget(client_);
 
-    pieceUp_ = new PieceUp(state_, *this, client_);
-    pieceUp_->setObjectName(QStringLiteral("PieceUp"));
-    Set_Background(*pieceUp_, QPalette::Window);
-    pieceUp_->Set_Pick_Handler([this](int col, int row) { Play_Human_Pick(game_, col, row); });
+    boardView_ = new BoardView(state_, *this, client_);
+    // Every control keeps the game's name for it as its object name (PieceUp, Mould0..11, SpielerBar, HumPerC,
+    // ...), whatever its C++ name: the tests and the benchmarks find the controls by these names.
+    boardView_->setObjectName(QStringLiteral("PieceUp"));
+    Set_Background(*boardView_, QPalette::Window);
+    boardView_->Set_Pick_Handler([this](int col, int row) { Play_Human_Pick(game_, col, row); });
 
     // Created after the board picture, so they lie in front of it.
-    for (std::size_t k = 0; k < mould_.size(); ++k) {
-        mould_[k] = new FaceSlot(client_);
-        mould_[k]->setObjectName(QStringLiteral("Mould%1").arg(k));
-        mould_[k]->resize(Slot_Rect(1, 1).size());
-        mould_[k]->installEventFilter(this);
+    for (std::size_t k = 0; k < faceSlots_.size(); ++k) {
+        faceSlots_[k] = new FaceSlot(client_);
+        faceSlots_[k]->setObjectName(QStringLiteral("Mould%1").arg(k));
+        faceSlots_[k]->resize(Slot_Rect(1, 1).size());
+        faceSlots_[k]->installEventFilter(this);
     }
     // In front of every slot.
     focusRing_ = new FocusRing(client_);
     focusRing_->setObjectName(QStringLiteral("FocusRing"));
-    pieceUp_->Set_Focus_Ring(focusRing_);
-    pieceUp_->setFocus();
+    boardView_->Set_Focus_Ring(focusRing_);
+    boardView_->setFocus();
 
     // Screen readers meet the board as a table of named cells.
     QAccessible::installFactory(Board_Accessible_Factory);
-    boardReading_ = new BoardReading(state_, mould_, pieceUp_);
+    boardReading_ = new BoardReading(state_, faceSlots_, boardView_);
 
     Build_Status_Row();
     Build_Menus();
@@ -144,16 +146,16 @@ Tessel::~Tessel() {
 
 void Tessel::Build_Status_Row() {
     humLab_ = Make_Label("HumLab", QStringLiteral("You:"), client_);
-    humPerC_ = Make_Counter("HumPerC", client_);
-    spielerBar_ = Make_Bar("SpielerBar", client_);
+    humCounter_ = Make_Counter("HumPerC", client_);
+    humBar_ = Make_Bar("SpielerBar", client_);
     pcLab_ = Make_Label("PCLab", QStringLiteral("Me:"), client_);
-    pcPerC_ = Make_Counter("PCPerC", client_);
+    pcCounter_ = Make_Counter("PCPerC", client_);
     pcBar_ = Make_Bar("PCBar", client_);
 
     // A screen reader names each counter by the caption beside it ("You:" 4) and each bar by whose sets it shows.
-    humLab_->setBuddy(humPerC_);
-    pcLab_->setBuddy(pcPerC_);
-    spielerBar_->setAccessibleName(QStringLiteral("Your sets"));
+    humLab_->setBuddy(humCounter_);
+    pcLab_->setBuddy(pcCounter_);
+    humBar_->setAccessibleName(QStringLiteral("Your sets"));
     pcBar_->setAccessibleName(QStringLiteral("My sets"));
 }
 
@@ -224,19 +226,19 @@ void Tessel::Load() {
 }
 
 void Tessel::Set_Counter(Player who, int sets) {
-    (who == Player::Human ? humPerC_ : pcPerC_)->setText(QString::number(sets));
+    (who == Player::Human ? humCounter_ : pcCounter_)->setText(QString::number(sets));
     // The counters follow the cards of a set taken at once.
     boardReading_->Announce_Changes();
 }
 
 void Tessel::Set_Bar_Range(Player who, int maximum) {
-    QProgressBar* bar = who == Player::Human ? spielerBar_ : pcBar_;
+    QProgressBar* bar = who == Player::Human ? humBar_ : pcBar_;
     bar->setRange(0, maximum);
     bar->setValue(0);
 }
 
 void Tessel::Set_Bar(Player who, int value) {
-    QProgressBar* bar = who == Player::Human ? spielerBar_ : pcBar_;
+    QProgressBar* bar = who == Player::Human ? humBar_ : pcBar_;
     bar->setValue(value);
     // The bar skips repainting steps narrower than the style's chunk, so the
     // first set of 32 would not show; every set must.
@@ -260,31 +262,31 @@ void Tessel::Set_Time_Check(int item, bool checked) {
 }
 
 void Tessel::Show_Piece(int col, int row, int cell, int slot) {
-    FaceSlot* mould = mould_.at(static_cast<std::size_t>(slot));
-    mould->Set_Face(Face_Image(state_.Board.at(static_cast<std::size_t>(cell)).Face), cell);
-    mould->setGeometry(Slot_Rect(col, row));
-    mould->raise();
-    mould->show();
+    FaceSlot* shown = faceSlots_.at(static_cast<std::size_t>(slot));
+    shown->Set_Face(Face_Image(state_.Board.at(static_cast<std::size_t>(cell)).Face), cell);
+    shown->setGeometry(Slot_Rect(col, row));
+    shown->raise();
+    shown->show();
     focusRing_->raise();
     boardReading_->Announce_Changes();
 }
 
 void Tessel::Hide_Piece(int slot) {
-    mould_.at(static_cast<std::size_t>(slot))->hide();
+    faceSlots_.at(static_cast<std::size_t>(slot))->hide();
     boardReading_->Announce_Changes();
 }
 
 void Tessel::Hide_All_Slots() {
-    for (int k = 0; k <= 10; ++k) mould_[static_cast<std::size_t>(k)]->hide();
+    for (int k = 0; k <= 10; ++k) faceSlots_[static_cast<std::size_t>(k)]->hide();
 }
 
 void Tessel::Refresh_Board() {
-    pieceUp_->repaint();
+    boardView_->repaint();
     // Only a deal refreshes the board.
     boardReading_->Announce_New_Board();
 }
 
-void Tessel::Set_Board_Drawn(bool drawn) { pieceUp_->BoardDrawn = drawn ? kFlagTrue : kFlagFalse; }
+void Tessel::Set_Board_Drawn(bool drawn) { boardView_->BoardDrawn = drawn ? kFlagTrue : kFlagFalse; }
 
 void Tessel::Place_Field(int rows, int cols) {
     const FieldLayout f = Field_Layout(rows, cols);
@@ -295,10 +297,10 @@ void Tessel::Place_Field(int rows, int cols) {
     Place_On_Screen(*this, 12, 10);
 
     humLab_->setGeometry(f.humLab);
-    humPerC_->setGeometry(f.humPerC);
-    spielerBar_->setGeometry(f.spielerBar);
+    humCounter_->setGeometry(f.humCounter);
+    humBar_->setGeometry(f.humBar);
     pcLab_->setGeometry(f.pcLab);
-    pcPerC_->setGeometry(f.pcPerC);
+    pcCounter_->setGeometry(f.pcCounter);
     pcBar_->setGeometry(f.pcBar);
 }
 
@@ -321,7 +323,7 @@ void Tessel::Resize() {
     // The client area holds its own size, so a window raised to the minimum
     // keeps the board at whole cells and leaves the extra space below.
     const QSize client = client_->size();
-    pieceUp_->setGeometry(0, 0, client.width(), client.height() - kStatusStripPixels);
+    boardView_->setGeometry(0, 0, client.width(), client.height() - kStatusStripPixels);
     // Showing delivers the window's first resize event, which lands here again.
     laying_out_ = true;
     Show_Painted();
@@ -424,15 +426,15 @@ void Tessel::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
         Resize();
-        if (!isMinimized()) pieceUp_->update();
+        if (!isMinimized()) boardView_->update();
     }
 }
 
 bool Tessel::eventFilter(QObject* watched, QEvent* event) {
     // Qt would show the window's last picture again, which after a deal is
     // the plain grid; the board draws by state from then on.
-    if (watched == windowHandle() && event->type() == QEvent::Expose) pieceUp_->update();
-    if (event->type() == QEvent::MouseButtonPress && watched != windowHandle()) pieceUp_->Mouse_Used();
+    if (watched == windowHandle() && event->type() == QEvent::Expose) boardView_->update();
+    if (event->type() == QEvent::MouseButtonPress && watched != windowHandle()) boardView_->Mouse_Used();
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -1,4 +1,5 @@
 // The main window: the game's window surface, its menus and status row; it wires the game and holds no rules.
+// A turn runs inside the handler of the click that began it, waiting in nested event loops: docs/architecture.md.
 #pragma once
 
 #include <QElapsedTimer>
@@ -16,11 +17,11 @@
 
 class BestWinsService;
 class BoardReading;
+class BoardView;
 class CustomFieldDialogsQt;
 class FaceSlot;
 class FocusRing;
 class HelpMenu;
-class PieceUp;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -104,18 +105,19 @@ private:
     std::unique_ptr<CustomFieldDialogsQt> customDialogs_;
     std::unique_ptr<HelpMenu> helpMenu_;
 
-    QWidget* client_ = nullptr;
-    PieceUp* pieceUp_ = nullptr;
+    // Each control's object name, by which the tests find it, follows in a comment.
+    QWidget* client_ = nullptr;              // client
+    BoardView* boardView_ = nullptr;         // PieceUp
     // The board as a screen reader hears it; a child of the board picture.
     BoardReading* boardReading_ = nullptr;
-    std::array<FaceSlot*, 12> mould_{};
-    FocusRing* focusRing_ = nullptr;
-    QLabel* humLab_ = nullptr;
-    QLineEdit* humPerC_ = nullptr;
-    QProgressBar* spielerBar_ = nullptr;
-    QLabel* pcLab_ = nullptr;
-    QLineEdit* pcPerC_ = nullptr;
-    QProgressBar* pcBar_ = nullptr;
+    std::array<FaceSlot*, 12> faceSlots_{};  // Mould0..Mould11, the face-up slots
+    FocusRing* focusRing_ = nullptr;         // FocusRing
+    QLabel* humLab_ = nullptr;               // HumLab: "You:"
+    QLineEdit* humCounter_ = nullptr;        // HumPerC: the user's sets
+    QProgressBar* humBar_ = nullptr;         // SpielerBar
+    QLabel* pcLab_ = nullptr;                // PCLab: "Me:"
+    QLineEdit* pcCounter_ = nullptr;         // PCPerC: the computer's sets
+    QProgressBar* pcBar_ = nullptr;          // PCBar
 
     std::array<QAction*, 6> mnutime_{};      // 1..5
     std::array<bool, 6> timeChecked_{};      // what the game last set on mnutime(1..5)

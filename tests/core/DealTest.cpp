@@ -18,7 +18,7 @@ void Check_Deal(const GameState& g) {
     for (int i = 1; i <= g.CellCount; ++i) {
         EXPECT_NE(g.Board[i].Face, 0) << "cell " << i;
         EXPECT_EQ(g.Board[i].Cell, i);
-        EXPECT_EQ(g.Board[i].Mark, 0);
+        EXPECT_TRUE(Is_On_Board(g, i)) << "cell " << i;
         ++counts[g.Board[i].Face];
     }
     ASSERT_EQ(counts.size(), static_cast<std::size_t>(g.Couples));
@@ -97,7 +97,8 @@ TEST(BoardMoves, TakeAndResetBoard) {
     Init_Piece_Pos(t.state, t.surface, t.random);
     const GameState before = t.state;
     Take_Piece(t.state, 5);
-    EXPECT_EQ(t.state.Board[5].Mark, -1);
+    EXPECT_TRUE(Is_Taken(t.state, 5));
+    EXPECT_FALSE(Is_On_Board(t.state, 5));
     EXPECT_EQ(t.state.Board[5].Face, before.Board[5].Face);
     t.surface.ClearCalls();
     Reset_Board(t.state, t.surface);

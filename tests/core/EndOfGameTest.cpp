@@ -1,6 +1,7 @@
 // The end of a game, from either player's turn: the result offered to Best Wins and the question to play again.
 #include <gtest/gtest.h>
 
+#include "core/Board.h"
 #include "core/HumanTurn.h"
 #include "core/Levels.h"
 #include "core/NewGame.h"
@@ -18,7 +19,7 @@ struct LastSet : TestGame {
     explicit LastSet(int userSets) {
         Deal_User_Begins();
         for (int i = 1; i <= state.CellCount; ++i) {
-            if (state.Board[i].Face != 1) state.Board[i].Mark = -1;
+            if (state.Board[i].Face != 1) Take_Piece(state, i);
         }
         state.HumSets = static_cast<std::int16_t>(userSets);
         state.PCSets = static_cast<std::int16_t>(31 - userSets);
@@ -86,7 +87,7 @@ TEST(EndOfGame, YesDealsANewGameTheComputerMayBegin) {
         EXPECT_EQ(t.state.PickNo, 1);
         EXPECT_EQ(t.state.HumSets + t.state.PCSets < t.state.TotalSets, true);
         int taken = 0;
-        for (int i = 1; i <= t.state.CellCount; ++i) taken += t.state.Board[i].Mark == -1 ? 1 : 0;
+        for (int i = 1; i <= t.state.CellCount; ++i) taken += Is_Taken(t.state, i) ? 1 : 0;
         EXPECT_EQ(taken, 2 * (t.state.HumSets + t.state.PCSets));
         EXPECT_EQ(t.state.Level, 1);
     }

@@ -1,10 +1,12 @@
 // The user's turn: which presses count, the judging of a turn, its timing and the hand-over.
 #include <gtest/gtest.h>
 
+#include "core/Board.h"
 #include "core/HumanTurn.h"
 #include "core/Levels.h"
 #include "core/NewGame.h"
 #include "flow/GameFlow.h"
+#include "opponent/PCRecall.h"
 #include "opponent/RecallRules.h"
 #include "testkit/TestGame.h"
 #include "testkit/TurnHelpers.h"
@@ -64,7 +66,7 @@ TEST(UserTurnRefuses, TakenFaceUpAndClosingPresses) {
     const std::vector<Case> cases{
         {"taken card",
          [](UserTurn& t) {
-             t.state.Board[5].Mark = -1;
+             Take_Piece(t.state, 5);
              return 5;
          }},
         {"card face up in this turn",
@@ -99,7 +101,7 @@ TEST(UserTurnSet, TakesTheSetCountsItAndKeepsTheTurn) {
     ASSERT_EQ(cells.size(), 5u);
     for (int cell : cells) t.Pick(cell);
 
-    for (int cell : cells) EXPECT_EQ(t.state.Board[cell].Mark, -1);
+    for (int cell : cells) EXPECT_TRUE(Is_Taken(t.state, cell)) << "cell " << cell;
     EXPECT_EQ(t.state.HumSets, 1);
     EXPECT_EQ(t.surface.humCounter, 1);
     EXPECT_EQ(t.surface.humBar, 1);
@@ -122,8 +124,8 @@ TEST(UserTurnRecall, ScanStopsBeforeTheLastEntry) {
     const int lo = g.Board[two[0]].Face < g.Board[two[1]].Face ? two[0] : two[1];
     const int hi = lo == two[0] ? two[1] : two[0];
     // The second card is the oldest, in the last entry of a full table.
-    t.pc.PCRecall[1] = Piece{g.Board[lo].Face, static_cast<std::int16_t>(lo), 2};
-    t.pc.PCRecall[2] = Piece{g.Board[hi].Face, static_cast<std::int16_t>(hi), 1};
+    t.pc.PCRecall[1] = Recall_Entry(g.Board[lo], 2);
+    t.pc.PCRecall[2] = Recall_Entry(g.Board[hi], 1);
     g.TurnNo = 4;
     // The table as the judged turn leaves it, before the computer plays.
     std::vector<Piece> atJudging;
@@ -132,23 +134,23 @@ TEST(UserTurnRecall, ScanStopsBeforeTheLastEntry) {
     };
 
     t.Pick(lo);
-    EXPECT_EQ(t.pc.PCRecall[1], (Piece{g.Board[lo].Face, static_cast<std::int16_t>(lo), 2})) << "found: keeps its stamp";
+    EXPECT_EQ(t.pc.PCRecall[1], Recall_Entry(g.Board[lo], 2)) << "found: keeps its stamp";
     t.Pick(hi);
     ASSERT_FALSE(atJudging.empty());
-    EXPECT_EQ(atJudging[1], (Piece{g.Board[lo].Face, static_cast<std::int16_t>(lo), 2}));
-    EXPECT_EQ(atJudging[2], (Piece{g.Board[hi].Face, static_cast<std::int16_t>(hi), 4})) << "remembered again";
+    EXPECT_EQ(atJudging[1], Recall_Entry(g.Board[lo], 2));
+    EXPECT_EQ(atJudging[2], Recall_Entry(g.Board[hi], 4)) << "remembered again";
 }
 
 // Rule: New in the middle of a turn hides the face-up card, and the next press is the first pick of the new game.
 TEST(UserTurnNewGame, NewGameAfterFirstPickStartsAfresh) {
     UserTurn t;
     t.Pick(3);
-    EXPECT_TRUE(t.surface.moulds[1].visible);
+    EXPECT_TRUE(t.surface.faceSlots[1].visible);
     // The computer's scripted draws are not needed: the new game's deal reseeds instead, from the generator.
     t.random.afterReseed.erase(3);
     t.random.afterReseed[4] = {0.0f};  // the new game's lot: the user begins
     Play_New_Game(t.game);
-    EXPECT_FALSE(t.surface.moulds[1].visible);
+    EXPECT_FALSE(t.surface.faceSlots[1].visible);
     t.surface.ClearCalls();
     t.Pick(3);
     EXPECT_EQ(t.surface.IndexOf("Show_Piece(" + std::to_string(Col_Of(t.state, 3)) + "," +

@@ -5,6 +5,8 @@
 #include <tuple>
 #include <vector>
 
+#include "core/Board.h"
+#include "core/DialogTag.h"
 #include "core/NewGame.h"
 #include "flow/CustomFieldDialogs.h"
 #include "flow/GameFlow.h"
@@ -18,28 +20,28 @@ namespace {
 // Plays a user's answers into the two Custom dialogs and records what the command asked of them.
 class FakeCustomDialogs : public CustomFieldDialogs {
 public:
-    // What the user leaves in each dialog when it is hidden or closed ("" for the close box).
-    std::string custTag = "OK";
+    // What the user leaves in each dialog when it is hidden or closed (None for the close box).
+    DialogTag custTag = DialogTag::OK;
     std::string equalsText = "2\r\n";
     std::string couplesText = "32\r\n";
-    std::string levelTag = "OK";
+    DialogTag levelTag = DialogTag::OK;
     std::string depthText = "2";
 
     std::vector<std::string> calls;
 
-    void Show_Cust_Ply() override { calls.push_back("Show_Cust_Ply"); }
-    std::string Cust_Ply_Tag() override { return custTag; }
-    std::string Cust_Ply_PieceNum(int index) override {
-        calls.push_back("Cust_Ply_PieceNum(" + std::to_string(index) + ")");
+    void Show_Custom_Board() override { calls.push_back("Show_Custom_Board"); }
+    DialogTag Custom_Board_Tag() override { return custTag; }
+    std::string Custom_Board_Number(int index) override {
+        calls.push_back("Custom_Board_Number(" + std::to_string(index) + ")");
         return index == 1 ? equalsText : couplesText;
     }
-    void Set_Level_Ply_Max(int max) override { calls.push_back("Max(" + std::to_string(max) + ")"); }
-    void Set_Level_Ply_Min(int min) override { calls.push_back("Min(" + std::to_string(min) + ")"); }
-    void Set_Level_Ply_Value(int value) override { calls.push_back("Value(" + std::to_string(value) + ")"); }
-    void Show_Level_Ply() override { calls.push_back("Show_Level_Ply"); }
-    std::string Level_Ply_Tag() override { return levelTag; }
-    std::string Level_Ply_PieceNum() override {
-        calls.push_back("Level_Ply_PieceNum");
+    void Set_Think_Depth_Max(int max) override { calls.push_back("Max(" + std::to_string(max) + ")"); }
+    void Set_Think_Depth_Min(int min) override { calls.push_back("Min(" + std::to_string(min) + ")"); }
+    void Set_Think_Depth_Value(int value) override { calls.push_back("Value(" + std::to_string(value) + ")"); }
+    void Show_Think_Depth() override { calls.push_back("Show_Think_Depth"); }
+    DialogTag Think_Depth_Tag() override { return levelTag; }
+    std::string Think_Depth_Number() override {
+        calls.push_back("Think_Depth_Number");
         return depthText;
     }
 };
@@ -59,7 +61,7 @@ struct RunningGame : ::testing::Test {
         Play_New_Game(t.game);
         t.state.TurnNo = 7;
         t.state.HumSets = 1;
-        t.state.Board[5].Mark = -1;
+        Take_Piece(t.state, 5);
         mnutime_Click(t.state, t.surface, 4);
         t.surface.ClearCalls();
     }
@@ -67,12 +69,17 @@ struct RunningGame : ::testing::Test {
     FakeCustomDialogs dialogs;
 };
 
+// What the user leaves in a dialog: its OK or its Cancel; one closed by its close box is read as a new one.
+constexpr DialogTag kOK = DialogTag::OK;
+constexpr DialogTag kCancel = DialogTag::Cancel;
+constexpr DialogTag kClosed = DialogTag::None;
+
 struct CustomFlowCase {
     const char* name;
-    const char* custTag;
+    DialogTag custTag;
     const char* equalsText;
     const char* couplesText;
-    const char* levelTag;
+    DialogTag levelTag;
     const char* depthText;
     int offeredMax;  // Max set on the depth bar; 0 when the depth dialog is not touched
     bool plays;      // a new game starts with the numbers below
@@ -99,17 +106,17 @@ TEST_P(CustomFlow, PlaysTheConfirmedNumbersOrLeavesTheGame) {
     EXPECT_EQ(t.state.Level, 4);
     if (c.offeredMax != 0) {
         // The depth bar is set Max, Min, Value in that order, so that the dialog opens on a depth of 2.
-        const std::vector<std::string> expected{"Show_Cust_Ply",
-                                                "Cust_Ply_PieceNum(1)",
-                                                "Cust_Ply_PieceNum(0)",
+        const std::vector<std::string> expected{"Show_Custom_Board",
+                                                "Custom_Board_Number(1)",
+                                                "Custom_Board_Number(0)",
                                                 "Max(" + std::to_string(c.offeredMax) + ")",
                                                 "Min(1)",
                                                 "Value(" + std::to_string(c.offeredMax - 1) + ")",
-                                                "Show_Level_Ply"};
+                                                "Show_Think_Depth"};
         ASSERT_GE(dialogs.calls.size(), expected.size());
         EXPECT_EQ(std::vector(dialogs.calls.begin(), dialogs.calls.begin() + 7), expected);
     } else {
-        EXPECT_EQ(dialogs.calls, std::vector<std::string>{"Show_Cust_Ply"}) << "only a confirmed field is read";
+        EXPECT_EQ(dialogs.calls, std::vector<std::string>{"Show_Custom_Board"}) << "only a confirmed field is read";
     }
 
     if (!c.plays) {
@@ -137,20 +144,20 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CustomFlow,
     ::testing::Values(
         // The first choice: 2 equals, 32 couples, depth 2.
-        CustomFlowCase{"OkOkFirstOffer", "OK", "2\r\n", "32\r\n", "OK", "2", 32, true, 2, 32, 8, 8, 4},
-        CustomFlowCase{"CancelTheField", "Cancel", "5", "20", "OK", "3", 0, false},
-        CustomFlowCase{"CloseTheFieldDialog", "", "5", "20", "OK", "3", 0, false},
-        CustomFlowCase{"CancelTheDepth", "OK", "5", "20", "Cancel", "3", 20, false},
-        CustomFlowCase{"CloseTheDepthDialog", "OK", "5", "20", "", "3", 20, false},
+        CustomFlowCase{"OkOkFirstOffer", kOK, "2\r\n", "32\r\n", kOK, "2", 32, true, 2, 32, 8, 8, 4},
+        CustomFlowCase{"CancelTheField", kCancel, "5", "20", kOK, "3", 0, false},
+        CustomFlowCase{"CloseTheFieldDialog", kClosed, "5", "20", kOK, "3", 0, false},
+        CustomFlowCase{"CancelTheDepth", kOK, "5", "20", kCancel, "3", 20, false},
+        CustomFlowCase{"CloseTheDepthDialog", kOK, "5", "20", kClosed, "3", 20, false},
         // 11 couples are raised to 12: depths up to 12 are offered.
-        CustomFlowCase{"ElevenCouplesOfferTwelve", "OK", "2", "11", "OK", "12", 12, true, 2, 12, 4, 6, 24},
-        CustomFlowCase{"FortyOneCouplesStay", "OK", "2", "41", "OK", "41", 41, true, 2, 41, 2, 41, 82},
-        CustomFlowCase{"DepthOneRecallsOneTurn", "OK", "7", "49", "OK", "1", 49, true, 7, 49, 7, 49, 7},
+        CustomFlowCase{"ElevenCouplesOfferTwelve", kOK, "2", "11", kOK, "12", 12, true, 2, 12, 4, 6, 24},
+        CustomFlowCase{"FortyOneCouplesStay", kOK, "2", "41", kOK, "41", 41, true, 2, 41, 2, 41, 82},
+        CustomFlowCase{"DepthOneRecallsOneTurn", kOK, "7", "49", kOK, "1", 49, true, 7, 49, 7, 49, 7},
         // The largest field with the deepest recall: 550 entries, wider than a byte.
-        CustomFlowCase{"TenBy55WithDepth55", "OK", "10", "55", "OK", "55", 55, true, 10, 55, 22, 25, 550},
+        CustomFlowCase{"TenBy55WithDepth55", kOK, "10", "55", kOK, "55", 55, true, 10, 55, 22, 25, 550},
         // Depths outside 1..c would make the recall outgrow its table: not played.
-        CustomFlowCase{"DepthAboveTheFacesNotPlayed", "OK", "2", "10", "OK", "11", 10, false},
-        CustomFlowCase{"DepthZeroNotPlayed", "OK", "2", "10", "OK", "0", 10, false}),
+        CustomFlowCase{"DepthAboveTheFacesNotPlayed", kOK, "2", "10", kOK, "11", 10, false},
+        CustomFlowCase{"DepthZeroNotPlayed", kOK, "2", "10", kOK, "0", 10, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Rule: the deepest Custom recall, 10 equals at depth 55, holds all 550 cards of its board, in face order.

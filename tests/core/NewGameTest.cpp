@@ -1,6 +1,7 @@
 // Starting a game: the state it leaves and the order in which it drives the window.
 #include <gtest/gtest.h>
 
+#include "core/Board.h"
 #include "core/GameState.h"
 #include "core/NewGame.h"
 #include "flow/GameFlow.h"
@@ -57,7 +58,7 @@ TEST_F(NewGameFixture, UserBeginsWithAFreshState) {
     EXPECT_EQ(surface.FreezeSize, -1);
     for (std::size_t i = 1; i < state.Picks.size(); ++i) EXPECT_EQ(state.Picks[i], Piece{});
     for (std::size_t i = 0; i < pc.PCRecall.size(); ++i) EXPECT_EQ(pc.PCRecall[i], Piece{});
-    for (int i = 1; i <= state.CellCount; ++i) EXPECT_EQ(state.Board[i].Mark, 0);
+    for (int i = 1; i <= state.CellCount; ++i) EXPECT_TRUE(Is_On_Board(state, i)) << "cell " << i;
 
     EXPECT_EQ(surface.pointer, 0);
     EXPECT_EQ(surface.humCounter, 0);

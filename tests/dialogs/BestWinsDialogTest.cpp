@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "core/DialogTag.h"
 #include "core/GameState.h"
 #include "core/Levels.h"
 #include "dialogs/BestWins.h"
@@ -117,7 +118,7 @@ TEST_F(BestWinsWindowFixture, EnterAtOnceStoresYOUAndEscapeDoesNothing) {
     While_Shown([](BestWins& d) {
         QTest::keyClick(d.Box(1), Qt::Key_Escape);
         EXPECT_TRUE(d.isVisible());
-        EXPECT_EQ(d.Tag(), "");
+        EXPECT_EQ(d.Tag(), DialogTag::None);
         QTest::keyClick(d.Box(1), Qt::Key_Enter);
     });
     End_Game(1, 41);
@@ -151,7 +152,7 @@ TEST_F(BestWinsWindowFixture, LongNameFromTheFileSurvivesTheRecordDialog) {
 }
 
 // Rule: a hidden dialog keeps its Tag, boxes, states and position; the close box destroys it, and the
-// next touch meets a new one with an empty Tag, empty boxes, editable names and its Load position.
+// next touch meets a new one with the Tag None, empty boxes, editable names and its Load position.
 TEST_F(BestWinsWindowFixture, HiddenDialogKeepsEverythingAndTheCloseBoxStartsAfresh) {
     const QPoint moved = Load_Position() + QPoint(37, -21);
     While_Shown([&](BestWins& d) {
@@ -163,7 +164,7 @@ TEST_F(BestWinsWindowFixture, HiddenDialogKeepsEverythingAndTheCloseBoxStartsAfr
     ASSERT_EQ(Dialogs().size(), 1);
     BestWins* kept = Dialogs().front();
     EXPECT_FALSE(kept->isVisible());
-    EXPECT_EQ(kept->Tag(), "OK");
+    EXPECT_EQ(kept->Tag(), DialogTag::OK);
     EXPECT_EQ(kept->Text(2), "Bob");
     EXPECT_EQ(kept->Text(6), "60");
     for (int box = 1; box <= 6; ++box) EXPECT_FALSE(kept->Box(box)->isEnabled()) << "box " << box;
@@ -182,7 +183,7 @@ TEST_F(BestWinsWindowFixture, HiddenDialogKeepsEverythingAndTheCloseBoxStartsAfr
 
     ASSERT_EQ(Dialogs().size(), 1);
     BestWins* fresh = Dialogs().front();
-    EXPECT_EQ(fresh->Tag(), "");
+    EXPECT_EQ(fresh->Tag(), DialogTag::None);
     for (int box = 1; box <= 6; ++box) {
         EXPECT_EQ(fresh->Text(box), "") << "box " << box;
         EXPECT_EQ(fresh->Box(box)->isEnabled(), box <= 3) << "box " << box;

@@ -5,22 +5,23 @@
 #include <QScrollBar>
 #include <QtTest/QTest>
 
+#include "core/DialogTag.h"
 #include "core/NewGame.h"
 #include "dialogs/CustomFieldDialogsQt.h"
 #include "dialogs/NumberBox.h"
 #include "flow/GameFlow.h"
 #include "flow/LevelCommands.h"
-#include "tests/dialogs/ModalSteps.h"
 #include "testkit/TestGame.h"
+#include "tests/dialogs/ModalSteps.h"
 
 namespace {
 
-DialCustPly& Cust(QDialog& d) { return dynamic_cast<DialCustPly&>(d); }
-DialLevelPly& Depth(QDialog& d) { return dynamic_cast<DialLevelPly&>(d); }
+CustomBoardDialog& Cust(QDialog& d) { return dynamic_cast<CustomBoardDialog&>(d); }
+ThinkDepthDialog& Depth(QDialog& d) { return dynamic_cast<ThinkDepthDialog&>(d); }
 
 // The equals and couples the field dialog shows now, read as the level command reads them.
-std::pair<int, int> Shown_Field(DialCustPly& d) {
-    return {d.PieceNum(1).Text().toInt(), d.PieceNum(0).Text().trimmed().toInt()};
+std::pair<int, int> Shown_Field(CustomBoardDialog& d) {
+    return {d.Number_Box(1).Text().toInt(), d.Number_Box(0).Text().trimmed().toInt()};
 }
 
 // A Beginner game in progress, begun by the user, and the real dialogs of its window.
@@ -40,21 +41,21 @@ TEST_F(CustomGame, FirstChoiceOffers2And32ThenDepth2) {
     ModalSteps steps;
     steps
         .Then([](QDialog& d) {
-            DialCustPly& field = Cust(d);
+            CustomBoardDialog& field = Cust(d);
             EXPECT_EQ(field.windowTitle(), "Custom Player Field");
             EXPECT_TRUE(field.isModal());
-            EXPECT_EQ(field.Tag(), "");
-            EXPECT_EQ(field.PieceNum(1).Text(), "2\r\n");
-            EXPECT_EQ(field.PieceNum(0).Text(), "32\r\n");
-            EXPECT_EQ(field.PieceNum(1).toPlainText().trimmed(), "2") << "what the user sees";
-            EXPECT_EQ(field.PieceNum(0).toPlainText().trimmed(), "32");
+            EXPECT_EQ(field.Tag(), DialogTag::None);
+            EXPECT_EQ(field.Number_Box(1).Text(), "2\r\n");
+            EXPECT_EQ(field.Number_Box(0).Text(), "32\r\n");
+            EXPECT_EQ(field.Number_Box(1).toPlainText().trimmed(), "2") << "what the user sees";
+            EXPECT_EQ(field.Number_Box(0).toPlainText().trimmed(), "32");
             field.ButtonOK().click();
         })
         .Then([](QDialog& d) {
-            DialLevelPly& depth = Depth(d);
+            ThinkDepthDialog& depth = Depth(d);
             EXPECT_EQ(depth.windowTitle(), "Dial PC Level");
             EXPECT_TRUE(depth.isModal());
-            EXPECT_EQ(depth.PieceNum().Text(), "2");
+            EXPECT_EQ(depth.Number_Box().Text(), "2");
             EXPECT_EQ(depth.VScroll().minimum(), 1);
             EXPECT_EQ(depth.VScroll().maximum(), 32);
             depth.ButtonOK().click();
@@ -67,8 +68,8 @@ TEST_F(CustomGame, FirstChoiceOffers2And32ThenDepth2) {
     EXPECT_EQ(t.state.Couples, 32);
     EXPECT_EQ(t.state.RecallSize, 4);
     EXPECT_EQ(t.state.CellCount, 64);
-    EXPECT_EQ(dialogs.Cust_Ply().Existing()->Tag(), "OK");
-    EXPECT_EQ(dialogs.Level_Ply().Existing()->Tag(), "OK");
+    EXPECT_EQ(dialogs.Custom_Board().Existing()->Tag(), DialogTag::OK);
+    EXPECT_EQ(dialogs.Think_Depth().Existing()->Tag(), DialogTag::OK);
 }
 
 // Rule: the spinners are set with the keyboard too: arrow keys on the focused bar, Tab to the next, Enter for OK.
@@ -76,7 +77,7 @@ TEST_F(CustomGame, KeysSetUpAField) {
     ModalSteps steps;
     steps
         .Then([](QDialog& d) {
-            DialCustPly& field = Cust(d);
+            CustomBoardDialog& field = Cust(d);
             ASSERT_EQ(field.focusWidget(), &field.VScroll(1)) << "the equals spinner takes the focus first";
             for (int i = 0; i < 3; ++i) QTest::keyClick(field.focusWidget(), Qt::Key_Up);
             QTest::keyClick(field.focusWidget(), Qt::Key_Tab);
@@ -86,10 +87,10 @@ TEST_F(CustomGame, KeysSetUpAField) {
             QTest::keyClick(field.focusWidget(), Qt::Key_Return);
         })
         .Then([](QDialog& d) {
-            DialLevelPly& depth = Depth(d);
+            ThinkDepthDialog& depth = Depth(d);
             ASSERT_EQ(depth.focusWidget(), &depth.VScroll());
             QTest::keyClick(depth.focusWidget(), Qt::Key_Up);
-            EXPECT_EQ(depth.PieceNum().Text(), "3");
+            EXPECT_EQ(depth.Number_Box().Text(), "3");
             QTest::keyClick(depth.focusWidget(), Qt::Key_Return);
         });
 
@@ -108,7 +109,7 @@ struct SpinnerCase {
     const char* atCreation;
 };
 
-void PrintTo(const SpinnerCase& c, std::ostream* os) { *os << "PieceNum(" << c.index << ")"; }
+void PrintTo(const SpinnerCase& c, std::ostream* os) { *os << "Number_Box(" << c.index << ")"; }
 
 class FieldSpinner : public ::testing::TestWithParam<SpinnerCase> {};
 
@@ -116,10 +117,10 @@ class FieldSpinner : public ::testing::TestWithParam<SpinnerCase> {};
 // an arrow at an end changes nothing, so its box is not rewritten.
 TEST_P(FieldSpinner, StopsAtTheEndsOfItsRange) {
     const SpinnerCase c = GetParam();
-    DialCustPly field;
+    CustomBoardDialog field;
     field.show();
     QScrollBar& bar = field.VScroll(c.index);
-    NumberBox& box = field.PieceNum(c.index);
+    NumberBox& box = field.Number_Box(c.index);
 
     // 2 equals is the lower end already: the creation text, line break and all, stays.
     if (c.index == 1) {
@@ -134,7 +135,7 @@ TEST_P(FieldSpinner, StopsAtTheEndsOfItsRange) {
     Click_Lower_Arrow(bar, 60);
     EXPECT_EQ(box.Text(), QString::number(c.low));
     // The other spinner is left alone.
-    EXPECT_NE(field.PieceNum(1 - c.index).Text(), box.Text());
+    EXPECT_NE(field.Number_Box(1 - c.index).Text(), box.Text());
 }
 
 INSTANTIATE_TEST_SUITE_P(Spinners, FieldSpinner,
@@ -163,13 +164,13 @@ void PrintTo(const MemoryCase& c, std::ostream* os) { *os << c.name; }
 class FieldMemory : public CustomGame, public ::testing::WithParamInterface<MemoryCase> {};
 
 // Rule: after OK or Cancel the next Custom choice starts from the numbers last shown; after the close box, which
-// cancels, from 2 and 32 with an empty Tag.
+// cancels, from 2 and 32 with the Tag None.
 TEST_P(FieldMemory, NextChoiceStartsFromTheNumbersLastShown) {
     const MemoryCase c = GetParam();
     {
         ModalSteps steps;
         steps.Then([&](QDialog& d) {
-            DialCustPly& field = Cust(d);
+            CustomBoardDialog& field = Cust(d);
             Click_Upper_Arrow(field.VScroll(1), 3);
             Click_Lower_Arrow(field.VScroll(0), 12);
             ASSERT_EQ(Shown_Field(field), std::pair(5, 20));
@@ -183,9 +184,11 @@ TEST_P(FieldMemory, NextChoiceStartsFromTheNumbersLastShown) {
 
     ModalSteps steps;
     steps.Then([&](QDialog& d) {
-        DialCustPly& field = Cust(d);
+        CustomBoardDialog& field = Cust(d);
         EXPECT_EQ(Shown_Field(field), c.nextOffer);
-        EXPECT_EQ(field.Tag(), c.how == Leave::CloseBox ? "" : c.how == Leave::OK ? "OK" : "Cancel");
+        EXPECT_EQ(field.Tag(), c.how == Leave::CloseBox ? DialogTag::None
+                               : c.how == Leave::OK     ? DialogTag::OK
+                                                        : DialogTag::Cancel);
         field.ButtonCancel().click();
     });
     Choose_Custom();
@@ -207,15 +210,15 @@ TEST_F(CustomGame, DepthCloseBoxCancelsAndForgets) {
         })
         .Then([](QDialog& d) { Cust(d).ButtonOK().click(); })
         .Then([](QDialog& d) {
-            EXPECT_EQ(Depth(d).Tag(), "");
-            EXPECT_EQ(Depth(d).PieceNum().Text(), "2");
+            EXPECT_EQ(Depth(d).Tag(), DialogTag::None);
+            EXPECT_EQ(Depth(d).Number_Box().Text(), "2");
             Depth(d).ButtonOK().click();
         });
 
     Choose_Custom();
     EXPECT_EQ(t.state.Level, 4);
     EXPECT_EQ(t.state.RecallSize, 12) << "the Beginner game goes on";
-    EXPECT_EQ(dialogs.Level_Ply().Existing()->Tag(), "") << "reading the Tag made a new dialog";
+    EXPECT_EQ(dialogs.Think_Depth().Existing()->Tag(), DialogTag::None) << "reading the Tag made a new dialog";
 
     Choose_Custom();
     EXPECT_EQ(t.state.RecallSize, 4);
@@ -224,18 +227,18 @@ TEST_F(CustomGame, DepthCloseBoxCancelsAndForgets) {
 // Rule: the depth bar's upper arrow raises the depth up to the number of faces, the lower lowers it to 1.
 TEST(DepthSpinner, RunsFromOneToTheFaces) {
     CustomFieldDialogsQt dialogs;
-    dialogs.Set_Level_Ply_Max(12);
-    dialogs.Set_Level_Ply_Min(1);
-    dialogs.Set_Level_Ply_Value(11);
-    DialLevelPly& depth = *dialogs.Level_Ply().Existing();
-    EXPECT_EQ(depth.PieceNum().Text(), "2");
+    dialogs.Set_Think_Depth_Max(12);
+    dialogs.Set_Think_Depth_Min(1);
+    dialogs.Set_Think_Depth_Value(11);
+    ThinkDepthDialog& depth = *dialogs.Think_Depth().Existing();
+    EXPECT_EQ(depth.Number_Box().Text(), "2");
     depth.show();
 
     Click_Upper_Arrow(depth.VScroll(), 30);
-    EXPECT_EQ(depth.PieceNum().Text(), "12");
+    EXPECT_EQ(depth.Number_Box().Text(), "12");
     EXPECT_EQ(depth.VScroll().value(), 1);
     Click_Lower_Arrow(depth.VScroll(), 30);
-    EXPECT_EQ(depth.PieceNum().Text(), "1");
+    EXPECT_EQ(depth.Number_Box().Text(), "1");
     EXPECT_EQ(depth.VScroll().value(), 12);
 }
 
@@ -259,24 +262,24 @@ TEST_P(StaleDepth, IsRecomputedForTheNewFaces) {
     ModalSteps steps;
     steps
         .Then([&](QDialog& d) {
-            DialLevelPly& depth = Depth(d);
+            ThinkDepthDialog& depth = Depth(d);
             Click_Upper_Arrow(depth.VScroll(), c.leftAtDepth - 2);
-            ASSERT_EQ(depth.PieceNum().Text(), QString::number(c.leftAtDepth));
+            ASSERT_EQ(depth.Number_Box().Text(), QString::number(c.leftAtDepth));
             ASSERT_EQ(depth.VScroll().value(), c.faces - 1) << "the case must leave the bar at c - 1";
             depth.ButtonOK().click();
         })
         .Then([&](QDialog& d) {
-            EXPECT_EQ(Depth(d).PieceNum().Text(), "2");
+            EXPECT_EQ(Depth(d).Number_Box().Text(), "2");
             Depth(d).ButtonOK().click();
         });
 
     for (const int faces : {c.earlierFaces, c.faces}) {
-        dialogs.Set_Level_Ply_Max(faces);
-        dialogs.Set_Level_Ply_Min(1);
-        dialogs.Set_Level_Ply_Value(faces - 1);
-        dialogs.Show_Level_Ply();
+        dialogs.Set_Think_Depth_Max(faces);
+        dialogs.Set_Think_Depth_Min(1);
+        dialogs.Set_Think_Depth_Value(faces - 1);
+        dialogs.Show_Think_Depth();
     }
-    EXPECT_EQ(dialogs.Level_Ply_PieceNum(), "2");
+    EXPECT_EQ(dialogs.Think_Depth_Number(), "2");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StaleDepth,

@@ -14,9 +14,9 @@
 
 #include "dialogs/AboutBox.h"
 #include "dialogs/BestWins.h"
-#include "dialogs/DialCustPly.h"
-#include "dialogs/DialLevelPly.h"
+#include "dialogs/CustomBoardDialog.h"
 #include "dialogs/Help.h"
+#include "dialogs/ThinkDepthDialog.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ TEST(DialogAccessibility, EveryControlOfEveryDialogIsNamed) {
           {Button, "I Don't Want To Be In The List"},
           {Button, "Clear Scores"}}},
         {"Custom Player Field",
-         [] { return std::make_unique<DialCustPly>(nullptr); },
+         [] { return std::make_unique<CustomBoardDialog>(nullptr); },
          {{Box, "Number of Equals:"},
           {Spinner, "Number of Equals:"},
           {Box, "Number of Couples:"},
@@ -91,7 +91,7 @@ TEST(DialogAccessibility, EveryControlOfEveryDialogIsNamed) {
           {Button, "OK"},
           {Button, "Cancel"}}},
         {"Dial PC Level",
-         [] { return std::make_unique<DialLevelPly>(nullptr); },
+         [] { return std::make_unique<ThinkDepthDialog>(nullptr); },
          {{Box, "PC Think Depth:"}, {Spinner, "PC Think Depth:"}, {Button, "OK"}, {Button, "Cancel"}}},
     };
     for (const DialogCase& c : cases) {
@@ -121,7 +121,7 @@ SpinnerValue Read(QScrollBar& bar) {
 // Rule: a spinner's value is the number its box shows, between the numbers its bar's ends show, though the bar
 // runs the other way; a reader that sets a number moves the bar to show it.
 TEST(DialogAccessibility, SpinnersSayTheNumberTheyShow) {
-    DialCustPly custom(nullptr);
+    CustomBoardDialog custom(nullptr);
     QScrollBar& equals = custom.VScroll(1);
     QScrollBar& couples = custom.VScroll(0);
     EXPECT_EQ(Read(equals), (SpinnerValue{2, 2, 10}));
@@ -132,7 +132,7 @@ TEST(DialogAccessibility, SpinnersSayTheNumberTheyShow) {
     EXPECT_EQ(Read(couples), (SpinnerValue{12, 10, 55}));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&couples)->text(QAccessible::Value), "12");
 
-    DialLevelPly level(nullptr);
+    ThinkDepthDialog level(nullptr);
     level.VScroll().setRange(1, 6);
     level.VScroll().setValue(2);
     EXPECT_EQ(Read(level.VScroll()), (SpinnerValue{5, 1, 6}));

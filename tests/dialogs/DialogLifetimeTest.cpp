@@ -8,10 +8,10 @@
 #include <cmath>
 
 #include "dialogs/AboutBox.h"
-#include "dialogs/DialCustPly.h"
-#include "dialogs/DialLevelPly.h"
+#include "dialogs/CustomBoardDialog.h"
 #include "dialogs/DialogKeeper.h"
 #include "dialogs/Help.h"
+#include "dialogs/ThinkDepthDialog.h"
 #include "tests/dialogs/ModalSteps.h"
 
 namespace {
@@ -20,16 +20,16 @@ namespace {
 template <class Dialog>
 struct Place;
 template <>
-struct Place<DialCustPly> {
+struct Place<CustomBoardDialog> {
     static constexpr bool escapeHides = false;
     static constexpr double x = 2.5, y = 2.5;
-    static QPushButton& Hider(DialCustPly& d) { return d.ButtonOK(); }
+    static QPushButton& Hider(CustomBoardDialog& d) { return d.ButtonOK(); }
 };
 template <>
-struct Place<DialLevelPly> {
+struct Place<ThinkDepthDialog> {
     static constexpr bool escapeHides = false;
     static constexpr double x = 2.4, y = 2.3;
-    static QPushButton& Hider(DialLevelPly& d) { return d.ButtonCancel(); }
+    static QPushButton& Hider(ThinkDepthDialog& d) { return d.ButtonCancel(); }
 };
 template <>
 struct Place<Help> {
@@ -54,7 +54,7 @@ QPoint Load_Position() {
 template <class Dialog>
 class DialogLifetime : public ::testing::Test {};
 
-using Dialogs = ::testing::Types<DialCustPly, DialLevelPly, Help, AboutBox>;
+using Dialogs = ::testing::Types<CustomBoardDialog, ThinkDepthDialog, Help, AboutBox>;
 TYPED_TEST_SUITE(DialogLifetime, Dialogs);
 
 // Rule: a dialog opens modally at its Load position; Escape does nothing in the Custom dialogs and hides Help and

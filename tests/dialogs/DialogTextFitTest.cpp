@@ -10,18 +10,18 @@
 #include <memory>
 
 #include "dialogs/AboutBox.h"
-#include "dialogs/DialCustPly.h"
-#include "dialogs/DialLevelPly.h"
+#include "dialogs/CustomBoardDialog.h"
 #include "dialogs/DialogFont.h"
 #include "dialogs/Help.h"
 #include "dialogs/NumberBox.h"
+#include "dialogs/ThinkDepthDialog.h"
 
 namespace {
 
 std::vector<std::unique_ptr<QDialog>> All_Dialogs() {
     std::vector<std::unique_ptr<QDialog>> dialogs;
-    dialogs.push_back(std::make_unique<DialCustPly>());
-    dialogs.push_back(std::make_unique<DialLevelPly>());
+    dialogs.push_back(std::make_unique<CustomBoardDialog>());
+    dialogs.push_back(std::make_unique<ThinkDepthDialog>());
     dialogs.push_back(std::make_unique<Help>());
     dialogs.push_back(std::make_unique<AboutBox>());
     return dialogs;

@@ -43,7 +43,7 @@ Memory State_For(const RecallCase& c) {
     g.CellCount = static_cast<std::int16_t>(c.cellCount);
     g.TurnNo = c.turnNo;
     g.Board.assign(c.cellCount + 1, Piece{});
-    for (int i = 1; i <= c.cellCount; ++i) g.Board[i] = Piece{99, static_cast<std::int16_t>(i), 0};
+    for (int i = 1; i <= c.cellCount; ++i) g.Board[i] = Piece{99, static_cast<std::int16_t>(i), kOnBoard};
     m.PCRecall.assign(c.cellCount + 1, Piece{});
     for (std::size_t i = 0; i < c.before.size(); ++i) {
         m.PCRecall[i + 1] = c.before[i];
@@ -61,7 +61,7 @@ std::vector<Piece> Entries(const RecallTable& PCRecall, const GameState& g) {
 
 std::string Show(const std::vector<Piece>& entries) {
     std::ostringstream out;
-    for (const Piece& p : entries) out << "(" << p.Face << "," << p.Cell << "," << p.Mark << ")";
+    for (const Piece& p : entries) out << "(" << p.Face << "," << p.Cell << "," << Stamp_Of(p) << ")";
     return out.str();
 }
 
@@ -188,14 +188,14 @@ TEST(RecallProperties, RandomSequencesKeepEveryRule) {
 
         auto takeFace = [&](int face) {
             for (int i = 1; i <= g.CellCount; ++i) {
-                if (g.Board[i].Face == face) g.Board[i].Mark = -1;
+                if (g.Board[i].Face == face) Take_Piece(g, i);
             }
         };
         std::vector<int> left;
         for (int step = 0; step < 300; ++step) {
             left.clear();
             for (int i = 1; i <= g.CellCount; ++i) {
-                if (g.Board[i].Mark == 0) left.push_back(i);
+                if (Is_On_Board(g, i)) left.push_back(i);
             }
             if (left.empty()) break;
             if (rng() % 3 == 0) ++g.TurnNo;

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "core/Board.h"
 #include "core/Levels.h"
 #include "core/NewGame.h"
 #include "flow/GameFlow.h"
@@ -95,7 +96,7 @@ TEST(ComputerTurn, IsBusyThroughoutAndPumpsOnlyWhileBusy) {
 TEST(ComputerTurn, RedrawsTakenAndRepeatedCards) {
     ComputerTurn t;
     const std::vector<int> cells = Cells_Of_Different_Faces(t.state, 3);
-    t.state.Board[cells[0]].Mark = -1;
+    Take_Piece(t.state, cells[0]);
     // 0 -> no cell, a taken cell, a good one, the same one again, then another good one.
     t.random.afterReseed[t.random.reseeds + 1] = {0.0f, Draw_For(cells[0], 64), Draw_For(cells[1], 64),
                                                   Draw_For(cells[1], 64), Draw_For(cells[2], 64)};
@@ -141,7 +142,7 @@ TEST(ComputerTurn, PlaysAKnownSetLastEntryFirst) {
                                 std::to_string(Row_Of(t.state, entry4)) + "," + std::to_string(entry4) + ",1)"),
               t.surface.IndexOf("Sleep(600)") + 1);
     EXPECT_EQ(t.state.PCSets, 1);
-    for (int c : set) EXPECT_EQ(t.state.Board[c].Mark, -1);
+    for (int c : set) EXPECT_TRUE(Is_Taken(t.state, c)) << "cell " << c;
     EXPECT_EQ(t.random.draws - drawsBefore, 2) << "only the second turn draws";
 }
 
@@ -171,7 +172,7 @@ TEST(ComputerTurn, LuckyDrawIsTakenAndEarnsANestedTurn) {
     Play_PC_Turn(t.game);
 
     EXPECT_EQ(t.state.PCSets, 1);
-    for (int c : set) EXPECT_EQ(t.state.Board[c].Mark, -1);
+    for (int c : set) EXPECT_TRUE(Is_Taken(t.state, c)) << "cell " << c;
     EXPECT_LT(t.surface.IndexOf("Set_Counter(Computer,1)"), t.surface.IndexOf("Hide_Piece(1)"));
     EXPECT_EQ(t.surface.Count("Set_Pointer(12)"), 2) << "a second, nested turn";
     // The nested turn hands back first; the outer one sets the labels again on its way out.
@@ -199,7 +200,7 @@ TEST(ComputerTurn, TakesTheShownSetWhenItsOwnRememberingBrokeIt) {
     const std::vector<int> set = Cells_Of_Face(g, 2);
     const int a = set[0], b = set[1], c = set[2];
     const int x = Cells_Of_Face(g, 7)[0], y = Cells_Of_Face(g, 8)[0], z = Cells_Of_Face(g, 9)[0];
-    auto entry = [&](int cell, int stamp) { return Piece{g.Board[cell].Face, static_cast<std::int16_t>(cell), stamp}; };
+    auto entry = [&](int cell, int stamp) { return Recall_Entry(g.Board[cell], stamp); };
     t.pc.PCRecall[1] = entry(a, 3);
     t.pc.PCRecall[2] = entry(b, 1);
     t.pc.PCRecall[3] = entry(c, 2);
@@ -227,9 +228,9 @@ TEST(ComputerTurn, TakesTheShownSetWhenItsOwnRememberingBrokeIt) {
     Play_PC_Turn(t.game);
 
     EXPECT_EQ(faceALookWouldTake, 0) << "the position must break the shown set";
-    for (int cell : set) EXPECT_EQ(g.Board[cell].Mark, -1) << "cell " << cell;
+    for (int cell : set) EXPECT_TRUE(Is_Taken(g, cell)) << "cell " << cell;
     int taken = 0;
-    for (int i = 1; i <= g.CellCount; ++i) taken += g.Board[i].Mark == -1 ? 1 : 0;
+    for (int i = 1; i <= g.CellCount; ++i) taken += Is_Taken(g, i) ? 1 : 0;
     EXPECT_EQ(taken, 3);
     EXPECT_EQ(g.PCSets, 1);
     EXPECT_EQ(Recall_Rule_Broken(t.pc.PCRecall, g), "");

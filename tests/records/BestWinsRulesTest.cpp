@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DialogTag.h"
 #include "core/GameState.h"
 #include "core/Levels.h"
 #include "records/BestWinsFile.h"
@@ -178,7 +179,7 @@ TEST_F(BestWinsFixture, NoRecordReadsTheTagOfANewDialogWithoutShowingIt) {
     ASSERT_NE(dialog.dialog, nullptr);
     EXPECT_EQ(dialog.created, 1);
     EXPECT_TRUE(dialog.dialog->seen.empty());
-    EXPECT_EQ(dialog.dialog->tag, "");
+    EXPECT_EQ(dialog.dialog->tag, DialogTag::None);
     EXPECT_GE(dialog.dialog->tagReads, 1);
 }
 
@@ -209,7 +210,7 @@ TEST_F(BestWinsFixture, ClearScoresLocksEveryBox) {
     End_Game(2, 99);
     FakeBestWinsDialog& d = *dialog.dialog;
     ClearScore_Click(d);
-    EXPECT_EQ(d.tag, "Clear");
+    EXPECT_EQ(d.tag, DialogTag::Clear);
     for (int i = 1; i <= 3; ++i) {
         EXPECT_EQ(d.text[i], "NOBODY");
         EXPECT_EQ(d.text[3 + i], "0");
@@ -218,21 +219,22 @@ TEST_F(BestWinsFixture, ClearScoresLocksEveryBox) {
     Expect_Table(table, kStart);
 }
 
-// Rule: OK turns a standing "Clear" into "ClOK" and every other Tag into "OK"; DnCare always gives "DnCare".
+// Rule: OK turns a standing Clear into ClearThenOK and every other Tag into OK; DnCare always gives NotInList.
 TEST(BestWinsButtons, OKAndDnCareSetTheTagAndHide) {
-    const std::vector<std::string> standing{"", "Clear", "ClOK", "OK", "DnCare"};
-    for (const std::string& tag : standing) {
-        SCOPED_TRACE("standing Tag \"" + tag + "\"");
+    const std::vector<DialogTag> standing{DialogTag::None, DialogTag::Clear, DialogTag::ClearThenOK, DialogTag::OK,
+                                          DialogTag::NotInList};
+    for (const DialogTag tag : standing) {
+        SCOPED_TRACE(::testing::Message() << "standing Tag " << tag);
         FakeBestWinsDialog d;
         d.tag = tag;
         d.visible = true;
         OKBut_Click(d);
-        EXPECT_EQ(d.tag, tag == "Clear" ? "ClOK" : "OK");
+        EXPECT_EQ(d.tag, tag == DialogTag::Clear ? DialogTag::ClearThenOK : DialogTag::OK);
         EXPECT_FALSE(d.visible);
         d.tag = tag;
         d.visible = true;
         DnCare_Click(d);
-        EXPECT_EQ(d.tag, "DnCare");
+        EXPECT_EQ(d.tag, DialogTag::NotInList);
         EXPECT_FALSE(d.visible);
     }
 }

@@ -8,6 +8,7 @@
 #include "core/Board.h"
 #include "core/GameState.h"
 #include "opponent/PCPlayer.h"
+#include "opponent/PCRecall.h"
 #include "core/Levels.h"
 #include "testkit/GameInvariants.h"
 #include "testkit/FakeSurface.h"
@@ -45,7 +46,7 @@ struct Watched {
         for (std::size_t i = 0; i < cells.size(); ++i) Show(cells[i], static_cast<int>(i) + 1);
         ++g.HumSets;
         Forget_Human_Set(pc.PCRecall, g, cells[0]);
-        for (int c : cells) g.Board[c].Mark = -1;
+        for (int c : cells) Take_Piece(g, c);
     }
     void Cover() {
         for (int slot = 1; slot <= g.Equals; ++slot) surface.Hide_Piece(slot);
@@ -79,10 +80,16 @@ TEST(GameInvariants, NamesEachFault) {
     const std::vector<Case> cases{
         {"card taken while covered",
          [](Watched& w) {
-             w.g.Board[w.Cells_Of(2)[0]].Mark = -1;
+             Take_Piece(w.g, w.Cells_Of(2)[0]);
              w.rules.At_Pump();
          },
          "taken without being face up"},
+        {"board Mark neither on the board nor taken",
+         [](Watched& w) {
+             w.g.Board[3].Mark = w.g.TurnNo;
+             w.rules.At_Pump();
+         },
+         "cell 3: Mark 1 is neither on the board nor taken"},
         {"set counted, no card taken",
          [](Watched& w) {
              ++w.g.PCSets;
@@ -114,7 +121,7 @@ TEST(GameInvariants, NamesEachFault) {
          [](Watched& w) {
              Remember_Piece(w.pc.PCRecall, w.g, 1);
              w.rules.At_Sleep();
-             w.pc.PCRecall[1].Mark = w.g.TurnNo + 1;
+             Set_Stamp(w.pc.PCRecall[1], w.g.TurnNo + 1);
              w.rules.At_Sleep();
          },
          "recall: entry 1: stamp from the future"},
@@ -122,7 +129,7 @@ TEST(GameInvariants, NamesEachFault) {
          [](Watched& w) {
              w.Take_Set(5);
              w.rules.At_Sleep();
-             w.g.Board[w.Cells_Of(5)[1]].Mark = 0;
+             Put_Back(w.g.Board[w.Cells_Of(5)[1]]);
              w.rules.At_Pump();
          },
          "came back to the board"},

@@ -35,7 +35,7 @@ struct Board40 {
     }
     // The cards of face leave the board as a set the user took.
     void Take(int face) {
-        for (int c : Cells_Of(face)) g.Board[c].Mark = -1;
+        for (int c : Cells_Of(face)) Take_Piece(g, c);
         ++g.HumSets;
     }
 };
@@ -93,7 +93,7 @@ TEST(SimulatedUsers, PressOnlyPressableCards) {
         std::vector<int> left;
         for (int face = 1; face <= 4; ++face) left.push_back(b.Cells_Of(face)[0]);
         for (int c = 1; c <= b.g.CellCount; ++c) {
-            if (std::find(left.begin(), left.end(), c) == left.end()) b.g.Board[c].Mark = -1;
+            if (std::find(left.begin(), left.end(), c) == left.end()) Take_Piece(b.g, c);
         }
         Add_Pick(b.g, left[0]);
         std::set<int> pressed;

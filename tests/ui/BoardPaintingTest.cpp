@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "core/Board.h"
 #include "testkit/TurnHelpers.h"
 #include "tests/ui/WindowFixture.h"
 
@@ -79,7 +80,7 @@ TEST_F(BoardPaintingTest, TakenSetShowsThreeGreyFrames) {
         window->Show_Piece(Col_Of(g, set[k]), Row_Of(g, set[k]), set[k], static_cast<int>(k) + 1);
     }
     QApplication::processEvents();
-    for (int cell : set) g.Board[static_cast<std::size_t>(cell)].Mark = -1;
+    for (int cell : set) Take_Piece(g, cell);
     window->Hide_Piece(1);
     window->Hide_Piece(2);
     QApplication::processEvents();

@@ -8,8 +8,8 @@
 
 #include "core/GameState.h"
 #include "testkit/FakeSurface.h"
+#include "ui/BoardView.h"
 #include "ui/FieldLayout.h"
-#include "ui/PieceUp.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ protected:
         g.PickNo = 1;
         board.BoardDrawn = -1;
         g.Board.assign(static_cast<std::size_t>(rows * cols + 1), Piece{});
-        board.resize(Field_Layout(rows, cols).pieceUp.size());
+        board.resize(Field_Layout(rows, cols).board.size());
         board.grab();
     }
 
@@ -40,7 +40,7 @@ protected:
 
     GameState g;
     FakeSurface surface;
-    PieceUp board{g, surface, nullptr};
+    BoardView board{g, surface, nullptr};
     std::vector<Cell> picks;
 
     void SetUp() override {

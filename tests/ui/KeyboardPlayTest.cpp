@@ -12,8 +12,8 @@
 #include "core/GameState.h"
 #include "testkit/FakeSurface.h"
 #include "tests/ui/WindowFixture.h"
+#include "ui/BoardView.h"
 #include "ui/FieldLayout.h"
-#include "ui/PieceUp.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ protected:
 
     GameState g;
     FakeSurface surface;
-    PieceUp board{g, surface, nullptr};
+    BoardView board{g, surface, nullptr};
     std::vector<Cell> picks;
 };
 
@@ -122,7 +122,7 @@ protected:
 
     void Key(Qt::Key key) { QTest::keyClick(window->windowHandle(), key); }
 
-    PieceUp* Board() { return Child<PieceUp>("PieceUp"); }
+    BoardView* Board() { return Child<BoardView>("PieceUp"); }
     QWidget* Ring() { return Child<QWidget>("FocusRing"); }
 };
 

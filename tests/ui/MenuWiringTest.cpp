@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "dialogs/AboutBox.h"
-#include "dialogs/DialCustPly.h"
-#include "dialogs/DialLevelPly.h"
+#include "dialogs/CustomBoardDialog.h"
 #include "dialogs/Help.h"
 #include "dialogs/NumberBox.h"
-#include "tests/dialogs/ModalSteps.h"
+#include "dialogs/ThinkDepthDialog.h"
 #include "testkit/BusyStates.h"
 #include "testkit/TurnHelpers.h"
+#include "tests/dialogs/ModalSteps.h"
 #include "tests/ui/WindowFixture.h"
 
 namespace {
@@ -106,15 +106,15 @@ TEST_F(MenuWiringTest, CustomItemPlaysTheFieldSetInItsDialogs) {
     ModalSteps steps;
     steps
         .Then([](QDialog& d) {
-            auto& field = dynamic_cast<DialCustPly&>(d);
+            auto& field = dynamic_cast<CustomBoardDialog&>(d);
             Click_Lower_Arrow(field.VScroll(0), 22);
-            EXPECT_EQ(field.PieceNum(0).Text(), "10");
-            EXPECT_EQ(field.PieceNum(1).Text().trimmed(), "2");
+            EXPECT_EQ(field.Number_Box(0).Text(), "10");
+            EXPECT_EQ(field.Number_Box(1).Text().trimmed(), "2");
             field.ButtonOK().click();
         })
         .Then([](QDialog& d) {
-            auto& depth = dynamic_cast<DialLevelPly&>(d);
-            EXPECT_EQ(depth.PieceNum().Text(), "2");
+            auto& depth = dynamic_cast<ThinkDepthDialog&>(d);
+            EXPECT_EQ(depth.Number_Box().Text(), "2");
             depth.ButtonOK().click();
         });
     Choose(window->Level_Item(4));

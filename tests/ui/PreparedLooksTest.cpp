@@ -11,7 +11,7 @@
 #include "core/Board.h"
 #include "look/Geometry.h"
 #include "tests/ui/WindowFixture.h"
-#include "ui/PieceUp.h"
+#include "ui/BoardView.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ QImage Painted_Box_By_Box(QWidget& board, GameState& g, const QImage& like) {
             const auto draw = [&](const auto& boxes) {
                 for (const Box& b : boxes) Draw_Box(painter, g0 + b.offset, l0 + b.offset, b.size, b.size, b.grey);
             };
-            if (g.Board[static_cast<std::size_t>(j * g.Cols + i + 1)].Mark == 0) {
+            if (Is_On_Board(g, j * g.Cols + i + 1)) {
                 draw(kCoveredBoxes);
             } else {
                 draw(kTakenBoxes);
@@ -79,7 +79,7 @@ struct LooksCase {
     int extraPixels;    // the board picture made wider and higher than its cells
 };
 
-bool Is_Taken(Taken taken, const GameState& g, int cell) {
+bool Case_Takes(Taken taken, const GameState& g, int cell) {
     const int col = Col_Of(g, cell) - 1;
     const int row = Row_Of(g, cell) - 1;
     switch (taken) {
@@ -102,9 +102,13 @@ TEST_P(PreparedLooksTest, BoardPictureEqualsEveryBoxDrawn) {
         Start_Level(c.level);
     }
     GameState& g = State();
-    ASSERT_EQ(Child<PieceUp>("PieceUp")->BoardDrawn, -1) << "the deal should leave the board painting cell states";
+    ASSERT_EQ(Child<BoardView>("PieceUp")->BoardDrawn, -1) << "the deal should leave the board painting cell states";
     for (int cell = 1; cell <= g.CellCount; ++cell) {
-        g.Board[static_cast<std::size_t>(cell)].Mark = Is_Taken(c.taken, g, cell) ? -1 : 0;
+        if (Case_Takes(c.taken, g, cell)) {
+            Take_Piece(g, cell);
+        } else {
+            Put_Back(g.Board[static_cast<std::size_t>(cell)]);
+        }
     }
 
     QWidget* board = Child<QWidget>("PieceUp");

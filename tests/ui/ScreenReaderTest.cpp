@@ -259,7 +259,7 @@ TEST_F(ScreenReaderTest, EveryTurnedCardIsHeardThroughAWholeTurn) {
         const QString face = Face_Name(Face_Image(g.Board[cell].Face));
         ASSERT_GE(names.size(), 2u) << row << "," << col;
         EXPECT_EQ(names.front(), Where(row, col) + "face up: " + face);
-        EXPECT_EQ(names.back(), Where(row, col) + (g.Board[cell].Mark != 0 ? "taken" : "covered"));
+        EXPECT_EQ(names.back(), Where(row, col) + (Is_Taken(g, cell) ? "taken" : "covered"));
         if (cell != first && cell != second) ++computerCards;
     }
     EXPECT_GE(computerCards, 2) << "the computer's turn was not heard";

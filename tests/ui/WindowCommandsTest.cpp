@@ -12,6 +12,7 @@
 #include <QtTest/QTest>
 #include <vector>
 
+#include "core/Board.h"
 #include "core/CommandGate.h"
 #include "testkit/TurnHelpers.h"
 #include "tests/ui/WindowFixture.h"
@@ -62,7 +63,7 @@ protected:
         window->Set_Bar(Player::Human, 3);
         window->Set_Counter(Player::Computer, 2);
         window->Set_Bar(Player::Computer, 2);
-        g.Board[5].Mark = -1;
+        Take_Piece(g, 5);
         g.PickNo = 2;
         g.TurnNo = 9;
         window->Show_Piece(1, 1, 1, 1);

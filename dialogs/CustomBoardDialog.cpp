@@ -1,4 +1,4 @@
-#include "dialogs/DialCustPly.h"
+#include "dialogs/CustomBoardDialog.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -26,26 +26,28 @@ QLabel* Make_Label(QWidget* parent, const QString& text, const QRect& geometry) 
 
 }  // namespace
 
-DialCustPly::DialCustPly(QWidget* parent) : OkCancelDialog(parent, QStringLiteral("Custom Player Field"), 3450, 1860) {
+CustomBoardDialog::CustomBoardDialog(QWidget* parent)
+    : OkCancelDialog(parent, QStringLiteral("Custom Player Field"), 3450, 1860) {
+    setObjectName(QStringLiteral("DialCustPly"));
     // Built in the order of the tab chain: the equals spinner takes the focus first.
     QLabel* equals = Make_Label(this, QStringLiteral("Number of Equals:"), Twips_Rect(120, 120, 1815, 375));
-    pieceNum_[1] = new NumberBox(this);
-    pieceNum_[1]->setGeometry(Twips_Rect(2640, 120, 375, 315));
-    pieceNum_[1]->Set_Text(QStringLiteral("2\r\n"));
+    numberBox_[1] = new NumberBox(this);
+    numberBox_[1]->setGeometry(Twips_Rect(2640, 120, 375, 315));
+    numberBox_[1]->Set_Text(QStringLiteral("2\r\n"));
     vScroll_[1] = Make_Spinner(this, Twips_Rect(3000, 120, 255, 315), 51, 59, 59);
 
     QLabel* couples = Make_Label(this, QStringLiteral("Number of Couples:"), Twips_Rect(120, 720, 1815, 375));
-    pieceNum_[0] = new NumberBox(this);
-    pieceNum_[0]->setGeometry(Twips_Rect(2640, 720, 375, 315));
-    pieceNum_[0]->Set_Text(QStringLiteral("32\r\n"));
+    numberBox_[0] = new NumberBox(this);
+    numberBox_[0]->setGeometry(Twips_Rect(2640, 720, 375, 315));
+    numberBox_[0]->Set_Text(QStringLiteral("32\r\n"));
     vScroll_[0] = Make_Spinner(this, Twips_Rect(3000, 720, 255, 315), 6, 51, 29);
 
     Add_Buttons(QRect(240, 1320, 1335, 375), QRect(1860, 1320, 1335, 375));
     // A screen reader names the spinner, which takes the focus, and the box it writes by the caption beside them.
     for (auto [caption, i] : {std::pair{equals, 1}, std::pair{couples, 0}}) {
         caption->setBuddy(vScroll_[i]);
-        pieceNum_[i]->setAccessibleName(caption->text());
-        Read_Spinner_As(vScroll_[i], pieceNum_[i]);
+        numberBox_[i]->setAccessibleName(caption->text());
+        Read_Spinner_As(vScroll_[i], numberBox_[i]);
     }
 
     // Connected after the creation values are in place: only later changes rewrite the boxes.
@@ -56,6 +58,6 @@ DialCustPly::DialCustPly(QWidget* parent) : OkCancelDialog(parent, QStringLitera
     Place_On_Screen(*this, 2.5, 2.5);
 }
 
-void DialCustPly::VScroll_Change(int index) {
-    PieceNum(index).Set_Text(QString::number(kShownFromValue - VScroll(index).value()));
+void CustomBoardDialog::VScroll_Change(int index) {
+    Number_Box(index).Set_Text(QString::number(kShownFromValue - VScroll(index).value()));
 }

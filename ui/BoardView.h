@@ -14,12 +14,12 @@ struct GameState;
 // v - Int(v), Int(v) the largest whole number not above v: in [0, 1) also for negative v.
 double Frac_Part(double v);
 
-class PieceUp final : public QFrame {
+class BoardView final : public QFrame {
 public:
     using PickHandler = std::function<void(int col, int row)>;
 
     // Reads the board; presses pass the same gate as every menu command.
-    PieceUp(const GameState& state, const WindowSurface& surface, QWidget* parent);
+    BoardView(const GameState& state, const WindowSurface& surface, QWidget* parent);
 
     // Called with the column and row (1-based) of a press that counts.
     void Set_Pick_Handler(PickHandler handler) { onPick_ = std::move(handler); }

@@ -11,14 +11,14 @@ class QShowEvent;
 
 // The box shows VScroll's Max + Min - Value: with Min 1 and Max c, values
 // 1..c show depths c..1, so the upper arrow raises the depth.
-class DialLevelPly : public OkCancelDialog {
+class ThinkDepthDialog : public OkCancelDialog {
     Q_OBJECT
 
 public:
     // The Load handler: built with an empty box and a bar of 0..0, placed at 1/2.4 and 1/2.3 of the screen.
-    explicit DialLevelPly(QWidget* parent = nullptr);
+    explicit ThinkDepthDialog(QWidget* parent = nullptr);
 
-    NumberBox& PieceNum() { return *pieceNum_; }
+    NumberBox& Number_Box() { return *numberBox_; }
     QScrollBar& VScroll() { return *vScroll_; }
 
 protected:
@@ -27,6 +27,6 @@ protected:
 private:
     void VScroll_Change();
 
-    NumberBox* pieceNum_ = nullptr;
+    NumberBox* numberBox_ = nullptr;
     QScrollBar* vScroll_ = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "ui/PieceUp.h"
+#include "ui/BoardView.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -101,7 +101,7 @@ constexpr std::array<GridFamily, 4> kGridFamilies{{{25, 235}, {390, 135}, {20, 2
 
 }  // namespace
 
-PieceUp::PieceUp(const GameState& state, const WindowSurface& surface, QWidget* parent)
+BoardView::BoardView(const GameState& state, const WindowSurface& surface, QWidget* parent)
     : QFrame(parent), state_(state), surface_(surface) {
     // A sunken border two pixels wide; the board's coordinates start inside it.
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
@@ -110,7 +110,7 @@ PieceUp::PieceUp(const GameState& state, const WindowSurface& surface, QWidget* 
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void PieceUp::paintEvent(QPaintEvent* event) {
+void BoardView::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
 
     // The hit test divides by these, so they follow every paint whatever is drawn.
@@ -141,7 +141,7 @@ void PieceUp::paintEvent(QPaintEvent* event) {
     }
 }
 
-void PieceUp::Paint_Cells(QPainter& painter) {
+void BoardView::Paint_Cells(QPainter& painter) {
     const CellLooks* looks = Looks_For(painter);
     // Column by column, each from the top; the Board may be older than the
     // rows and columns only between a level change and its deal.
@@ -152,7 +152,7 @@ void PieceUp::Paint_Cells(QPainter& painter) {
             if (c > cells) continue;
             const int g = i * kPitch;
             const int l = j * kPitch;
-            const bool covered = state_.Board[c].Mark == 0;
+            const bool covered = Is_On_Board(state_, c);
             if (looks) {
                 painter.drawImage(QPoint(Twips(g), Twips(l)), covered ? looks->covered : looks->taken);
             } else if (covered) {
@@ -164,7 +164,7 @@ void PieceUp::Paint_Cells(QPainter& painter) {
     }
 }
 
-const PieceUp::CellLooks* PieceUp::Looks_For(const QPainter& painter) {
+const BoardView::CellLooks* BoardView::Looks_For(const QPainter& painter) {
     // A look lands on the pixels its boxes would cover only where every cell
     // starts on a whole device pixel: the board's origin and the cell's pitch
     // in device pixels must be whole numbers. Elsewhere the boxes are drawn.
@@ -183,7 +183,7 @@ const PieceUp::CellLooks* PieceUp::Looks_For(const QPainter& painter) {
     return &looks_;
 }
 
-void PieceUp::Paint_Grid(QPainter& painter) const {
+void BoardView::Paint_Grid(QPainter& painter) const {
     const int cols = state_.Cols;
     const int rows = state_.Rows;
     const int width = cols * kPitch;
@@ -199,7 +199,7 @@ void PieceUp::Paint_Grid(QPainter& painter) const {
     for (int i = 0; i <= rows; ++i) Draw_Box(painter, 0, i * kPitch, width, 0, 0);
 }
 
-void PieceUp::mousePressEvent(QMouseEvent* event) {
+void BoardView::mousePressEvent(QMouseEvent* event) {
     event->accept();
     Mouse_Used();
     if (!May_Command(state_, surface_)) return;
@@ -224,25 +224,25 @@ void PieceUp::mousePressEvent(QMouseEvent* event) {
     Pick(col, row);
 }
 
-void PieceUp::Pick(int col, int row) {
+void BoardView::Pick(int col, int row) {
     if (May_Command(state_, surface_) && onPick_) onPick_(col, row);
 }
 
-int PieceUp::Focus_Col() const { return Clamped(focusCol_, state_.Cols); }
+int BoardView::Focus_Col() const { return Clamped(focusCol_, state_.Cols); }
 
-int PieceUp::Focus_Row() const { return Clamped(focusRow_, state_.Rows); }
+int BoardView::Focus_Row() const { return Clamped(focusRow_, state_.Rows); }
 
-void PieceUp::Set_Focus_Ring(FocusRing* ring) {
+void BoardView::Set_Focus_Ring(FocusRing* ring) {
     ring_ = ring;
     Place_Focus_Ring();
 }
 
-void PieceUp::Mouse_Used() {
+void BoardView::Mouse_Used() {
     keyboardUsed_ = false;
     Place_Focus_Ring();
 }
 
-void PieceUp::keyPressEvent(QKeyEvent* event) {
+void BoardView::keyPressEvent(QKeyEvent* event) {
     // The cell moves from where it is shown, so a smaller board's clamp holds.
     int col = Focus_Col();
     int row = Focus_Row();
@@ -275,28 +275,28 @@ void PieceUp::keyPressEvent(QKeyEvent* event) {
     Announce_Focus();
 }
 
-void PieceUp::focusInEvent(QFocusEvent* event) {
+void BoardView::focusInEvent(QFocusEvent* event) {
     QFrame::focusInEvent(event);
     Place_Focus_Ring();
     Announce_Focus();
 }
 
-void PieceUp::Announce_Focus() const {
+void BoardView::Announce_Focus() const {
     if (BoardReading* reading = BoardReading::Of(this)) reading->Announce_Focus(Cell_Of(state_, Focus_Col(), Focus_Row()));
 }
 
-void PieceUp::focusOutEvent(QFocusEvent* event) {
+void BoardView::focusOutEvent(QFocusEvent* event) {
     QFrame::focusOutEvent(event);
     Place_Focus_Ring();
 }
 
-void PieceUp::resizeEvent(QResizeEvent* event) {
+void BoardView::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     // A new level resizes the board: the cell may have left it.
     Place_Focus_Ring();
 }
 
-void PieceUp::Place_Focus_Ring() {
+void BoardView::Place_Focus_Ring() {
     if (!ring_) return;
     // Only while the keys are in use and the board has them: a ring on a board
     // that does not take the keys would promise what a key will not do.

@@ -1,4 +1,4 @@
-#include "dialogs/DialLevelPly.h"
+#include "dialogs/ThinkDepthDialog.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -10,30 +10,32 @@
 #include "dialogs/SpinnerAccessible.h"
 #include "look/Geometry.h"
 
-DialLevelPly::DialLevelPly(QWidget* parent) : OkCancelDialog(parent, QStringLiteral("Dial PC Level"), 2880, 1350) {
+ThinkDepthDialog::ThinkDepthDialog(QWidget* parent)
+    : OkCancelDialog(parent, QStringLiteral("Dial PC Level"), 2880, 1350) {
+    setObjectName(QStringLiteral("DialLevelPly"));
     auto* label = new QLabel(QStringLiteral("PC Think Depth:"), this);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFont(Dialog_Large_Font());
     label->setGeometry(Twips_Rect(135, 225, 1590, 375));
 
-    pieceNum_ = new NumberBox(this);
-    pieceNum_->setGeometry(Twips_Rect(2115, 225, 375, 315));
+    numberBox_ = new NumberBox(this);
+    numberBox_->setGeometry(Twips_Rect(2115, 225, 375, 315));
     vScroll_ = Make_Spinner(this, Twips_Rect(2475, 225, 255, 315), 0, 0, 0);
     // A screen reader names the spinner, which takes the focus, and the box it writes by the caption beside them.
     label->setBuddy(vScroll_);
-    pieceNum_->setAccessibleName(label->text());
-    Read_Spinner_As(vScroll_, pieceNum_);
+    numberBox_->setAccessibleName(label->text());
+    Read_Spinner_As(vScroll_, numberBox_);
 
     Add_Buttons(QRect(225, 780, 1110, 375), QRect(1560, 780, 1110, 375));
 
     // Runs whenever the value changes, also when the caller's Min or Max moves it.
-    connect(vScroll_, &QScrollBar::valueChanged, this, &DialLevelPly::VScroll_Change);
+    connect(vScroll_, &QScrollBar::valueChanged, this, &ThinkDepthDialog::VScroll_Change);
 
     Place_On_Screen(*this, 2.4, 2.3);
 }
 
-void DialLevelPly::showEvent(QShowEvent* event) {
+void ThinkDepthDialog::showEvent(QShowEvent* event) {
     // The caller's settings run no change when they leave the value where it
     // was (a depth left at c - 1 under another number of faces): the box would
     // keep a depth that may lie outside the bar's range. It always shows the bar's.
@@ -41,6 +43,6 @@ void DialLevelPly::showEvent(QShowEvent* event) {
     HidingDialog::showEvent(event);
 }
 
-void DialLevelPly::VScroll_Change() {
-    PieceNum().Set_Text(QString::number(VScroll().maximum() + VScroll().minimum() - VScroll().value()));
+void ThinkDepthDialog::VScroll_Change() {
+    Number_Box().Set_Text(QString::number(VScroll().maximum() + VScroll().minimum() - VScroll().value()));
 }

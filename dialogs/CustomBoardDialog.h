@@ -11,19 +11,19 @@ class QScrollBar;
 
 // Index 1 is the number of equals (2..10), index 0 the number of couples
 // (10..55). Each box shows 61 - its bar's value, so the upper arrow raises it.
-class DialCustPly : public OkCancelDialog {
+class CustomBoardDialog : public OkCancelDialog {
     Q_OBJECT
 
 public:
     // The Load handler: built with 2 equals and 32 couples, placed at 1/2.5 of the screen.
-    explicit DialCustPly(QWidget* parent = nullptr);
+    explicit CustomBoardDialog(QWidget* parent = nullptr);
 
-    NumberBox& PieceNum(int index) { return *pieceNum_.at(static_cast<std::size_t>(index)); }
+    NumberBox& Number_Box(int index) { return *numberBox_.at(static_cast<std::size_t>(index)); }
     QScrollBar& VScroll(int index) { return *vScroll_.at(static_cast<std::size_t>(index)); }
 
 private:
     void VScroll_Change(int index);
 
-    std::array<NumberBox*, 2> pieceNum_{};
+    std::array<NumberBox*, 2> numberBox_{};
     std::array<QScrollBar*, 2> vScroll_{};
 };
