@@ -60,6 +60,8 @@ QPixmap Icon_Pixmap(int side, qreal devicePixelRatio) {
 
 QIcon Program_Icon() {
     QIcon icon;
-    for (int side : kProgramIconSides) icon.addFile(Icon_Resource(side), QSize(side, side));
+    for (int side : kProgramIconSides) {
+        if (side <= kWindowIconLargestSide) icon.addFile(Icon_Resource(side), QSize(side, side));
+    }
     return icon;
 }

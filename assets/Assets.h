@@ -25,5 +25,5 @@ QPixmap Face_Pixmap(int image, qreal devicePixelRatio);
 // What face image 1..55 shows, in a few words for a screen reader ("green heart"); empty for any other number.
 QString Face_Name(int image);
 
-// The window icon, every size.
+// The window icon: every size up to kWindowIconLargestSide (assets/IconSides.h).
 QIcon Program_Icon();

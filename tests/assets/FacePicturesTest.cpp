@@ -187,9 +187,9 @@ TEST(ProgramIcon, ComesInBothSizes) {
     EXPECT_TRUE(sizes.contains(QSize(48, 48)));
 }
 
-// Rule: every size the generator draws is built in at its size and in the window icon, so no window manager
-// or dense screen gets an enlargement.
-TEST(ProgramIcon, EverySizeIsBuiltInAndInTheWindowIcon) {
+// Rule: every size the generator draws is built in at its size; the window icon holds those a window shows
+// (up to 64, 32 points at 200 %) and not the large ones, which would cost the start a megabyte for nothing.
+TEST(ProgramIcon, EverySizeIsBuiltInAndTheWindowIconHoldsTheSmallOnes) {
     const QList<QSize> sizes = Program_Icon().availableSizes();
     for (int side : kProgramIconSides) {
         SCOPED_TRACE(side);
@@ -197,10 +197,10 @@ TEST(ProgramIcon, EverySizeIsBuiltInAndInTheWindowIcon) {
         ASSERT_FALSE(img.isNull());
         EXPECT_EQ(img.size(), QSize(side, side));
         EXPECT_TRUE(QSet<QRgb>(kVga.begin(), kVga.end()).contains(Opaque_Colours(img)));
-        EXPECT_TRUE(sizes.contains(QSize(side, side)));
+        EXPECT_EQ(sizes.contains(QSize(side, side)), side <= kWindowIconLargestSide);
     }
-    EXPECT_GE(sizes.size(), 9);
-    EXPECT_TRUE(sizes.contains(QSize(256, 256)));
+    EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+    EXPECT_TRUE(sizes.contains(QSize(64, 64)));
 }
 
 // Rule: a box of 32 points gets the picture drawn for its size in device pixels, never an enlargement, and
