@@ -27,7 +27,8 @@ QString Error_Text(int error) { return QString::fromLocal8Bit(std::strerror(erro
 
 class SystemProbes final : public DisplayProbes {
 public:
-    explicit SystemProbes(const QString& pluginPathOption) {
+    // kept: where the X connection that answered is left open, for the caller to close.
+    SystemProbes(const QString& pluginPathOption, xcb_connection_t*& kept) : kept_(kept) {
         // Where Qt looks for platform plugins: the folder of -platformpluginpath and of QT_QPA_PLATFORM_PLUGIN_PATH,
         // then "platforms" in each of its library paths (QT_PLUGIN_PATH, Qt's own plugin folder, the program's).
         if (!pluginPathOption.isEmpty()) folders_ << pluginPathOption;
@@ -91,12 +92,16 @@ public:
         return {};
     }
 
-    // The one sure test is to connect; it costs about a millisecond before Qt connects again.
+    // The one sure test is to connect; it costs a fraction of a millisecond before Qt connects again.
     QString X_Problem(const QString& display) const override {
         const QByteArray name = display.toLocal8Bit();
         xcb_connection_t* connection = xcb_connect(name.constData(), nullptr);
         const int error = xcb_connection_has_error(connection);
-        xcb_disconnect(connection);
+        if (error == 0 && kept_ == nullptr) {
+            kept_ = connection;
+        } else {
+            xcb_disconnect(connection);
+        }
         switch (error) {
             case 0:
                 return {};
@@ -113,12 +118,13 @@ private:
     // A compositor that does not answer a round trip in this time is taken for hung: Qt would wait on it forever.
     static constexpr int kAnswerMs = 2000;
     QStringList folders_;
+    xcb_connection_t*& kept_;
 };
 
 }  // namespace
 
-DisplayChoice Check_Display(const QString& platformOption, const QString& displayOption,
-                            const QString& pluginPathOption) {
+DisplayCheck::DisplayCheck(const QString& platformOption, const QString& displayOption,
+                           const QString& pluginPathOption) {
     const DisplayRequest request{platformOption,
                                  Variable("QT_QPA_PLATFORM"),
                                  displayOption,
@@ -126,5 +132,12 @@ DisplayChoice Check_Display(const QString& platformOption, const QString& displa
                                  Variable("WAYLAND_DISPLAY"),
                                  Variable("WAYLAND_SOCKET"),
                                  Variable("XDG_RUNTIME_DIR")};
-    return Choose_Display(request, SystemProbes(pluginPathOption));
+    choice_ = Choose_Display(request, SystemProbes(pluginPathOption, kept_));
+}
+
+DisplayCheck::~DisplayCheck() { Release(); }
+
+void DisplayCheck::Release() {
+    if (kept_) xcb_disconnect(kept_);
+    kept_ = nullptr;
 }

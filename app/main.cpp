@@ -71,14 +71,15 @@ int main(int argc, char* argv[]) {
     }
     // Without a display Qt aborts, suggesting a reinstall; one plain line says what is wrong instead. Qt is given
     // only a platform that opens, so that it warns of no missing plugin either.
-    const DisplayChoice display = Check_Display(command.Platform(), command.Display(), command.Plugin_Path());
-    if (!display.problem.isEmpty()) {
-        std::fprintf(stderr, "tessel: cannot open a display: %s\n", display.problem.toLocal8Bit().constData());
+    DisplayCheck display(command.Platform(), command.Display(), command.Plugin_Path());
+    if (!display.Choice().problem.isEmpty()) {
+        std::fprintf(stderr, "tessel: cannot open a display: %s\n", display.Choice().problem.toLocal8Bit().constData());
         return 1;
     }
 
-    QtArguments qtArguments(argc, argv, display.platform);
+    QtArguments qtArguments(argc, argv, display.Choice().platform);
     QApplication app(qtArguments.Count(), qtArguments.Values());
+    display.Release();
     // One look on every desktop: the board's greys and the status row are laid out for it.
     QApplication::setStyle(QStringLiteral("Fusion"));
     Tessel window;
