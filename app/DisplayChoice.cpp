@@ -4,7 +4,9 @@
 
 namespace {
 
-bool Is_Wayland(const QString& name) { return name == QLatin1String("wayland") || name == QLatin1String("wayland-egl"); }
+bool Is_Wayland(const QString& name) {
+    return name == QLatin1String("wayland") || name == QLatin1String("wayland-egl");
+}
 bool Is_X(const QString& name) { return name == QLatin1String("xcb"); }
 
 // An entry of a platform list is a plugin's name, then options after colons ("xcb:nograb"); Qt matches the name

@@ -110,7 +110,9 @@ bool Write_All(Stream& stream, const unsigned char* bytes, std::size_t size) {
             c->cmsg_level = SOL_SOCKET;
             c->cmsg_type = SCM_RIGHTS;
             c->cmsg_len = CMSG_LEN(sizeof(int) * count);
-            for (std::size_t i = 0; i < count; ++i) std::memcpy(CMSG_DATA(c) + i * sizeof(int), &stream.fds[i], sizeof(int));
+            for (std::size_t i = 0; i < count; ++i) {
+                std::memcpy(CMSG_DATA(c) + i * sizeof(int), &stream.fds[i], sizeof(int));
+            }
         }
         const ssize_t sent = sendmsg(stream.to, &message, MSG_NOSIGNAL);
         if (sent < 0) {
@@ -206,7 +208,9 @@ private:
                     keep = false;
                 }
             }
-            if (keep) out.insert(out.end(), b.begin() + static_cast<long>(at), b.begin() + static_cast<long>(at + size));
+            if (keep) {
+                out.insert(out.end(), b.begin() + static_cast<long>(at), b.begin() + static_cast<long>(at + size));
+            }
             at += size;
         }
         b.erase(b.begin(), b.begin() + static_cast<long>(at));

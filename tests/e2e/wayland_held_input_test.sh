@@ -136,7 +136,10 @@ at 1000
 click_cell $x
 at 3000
 look
-[ "${now[$a]}" = t ] && [ "${now[$b]}" = t ] || { shot not_a_set; fail "the pair $a and $b was not taken as a set: ${now[$a]} ${now[$b]}"; }
+if [ "${now[$a]}" != t ] || [ "${now[$b]}" != t ]; then
+  shot not_a_set
+  fail "the pair $a and $b was not taken as a set: ${now[$a]} ${now[$b]}"
+fi
 [ "${now[$x]}" = f ] || fail "the card $x clicked during the covering is not face up after it"
 users_turn || fail "the turn left the user after a set"
 sleep 1
