@@ -12,6 +12,8 @@
 //                          one key held down or let go, for as long as the test likes (the program repeats a key
 //                          held down itself)
 //     sleep MS             waits that long
+//     stamp                answers "done MS": the time on the monotonic clock, in milliseconds, once the
+//                          compositor has taken in everything before (a press's time, right after the press)
 //
 // Why one process for a whole test: a seat without input devices offers no pointer and no keyboard, so a device
 // made for one command and destroyed after it makes the seat's pointer and keyboard appear and vanish again; the
@@ -31,6 +33,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "virtual-keyboard-unstable-v1-client-protocol.h"
@@ -170,6 +173,9 @@ public:
 
     std::string Start() { return keyboard_.Load_Keymap(); }
 
+    // What "stamp" adds to its answer, taken once.
+    std::string Take_Stamp() { return std::exchange(stamp_, std::string()); }
+
     // Carries out one command line; empty on success, else why not.
     std::string Run(const std::string& line) {
         std::istringstream words(line);
@@ -213,6 +219,14 @@ public:
             const xkb_keycode_t key = keyboard_.Keycode(name);
             if (key == 0) return "no key " + name;
             keyboard_.Send(key, verb == "keydown");
+        } else if (verb == "stamp") {
+            if (wl_display_roundtrip(display_) < 0) return "the compositor went away";
+            timespec t{};
+            clock_gettime(CLOCK_MONOTONIC, &t);
+            char text[32];
+            std::snprintf(text, sizeof text, " %.2f", static_cast<double>(t.tv_sec) * 1e3 + t.tv_nsec / 1e6);
+            stamp_ = text;
+            return {};
         } else if (verb == "sleep") {
             int ms = 0;
             words >> ms;
@@ -238,6 +252,7 @@ private:
     zwlr_virtual_pointer_v1* pointer_;
     zwp_virtual_keyboard_v1* keyboardObject_;
     Keyboard keyboard_;
+    std::string stamp_;
 };
 
 }  // namespace
@@ -269,7 +284,7 @@ int main() {
         while (std::getline(std::cin, line)) {
             const std::string why = devices.Run(line);
             if (why.empty()) {
-                std::printf("done\n");
+                std::printf("done%s\n", devices.Take_Stamp().c_str());
             } else {
                 std::printf("error: %s\n", why.c_str());
                 status = 1;

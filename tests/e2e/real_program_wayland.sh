@@ -37,13 +37,17 @@ source "$(dirname "${BASH_SOURCE[0]}")/start_sway.sh"
 start_sway "$work" || fail "sway did not start: $(tail -5 "$work/sway.log")"
 unset QT_QPA_PLATFORM  # the unit tests' offscreen platform; these tests need the compositor
 
-# input <command>: a command of wayland_input (move X Y, click, key CHORD..., ...), once the compositor has it.
+# input <command>: a command of wayland_input (move X Y, click, key CHORD..., ...), once the compositor has it;
+# sets answer to what followed "done" (stamp's time).
 coproc INPUT { exec "$input_tool" 2>>"$work/input.log"; }
+answer=""
 input() {
-  local answer=""
+  local line=""
   echo "$*" >&"${INPUT[1]}"
-  read -r -t 10 answer <&"${INPUT[0]}" || true
-  [ "$answer" = "done" ] || fail "wayland_input did not do \"$*\": ${answer:-no answer} $(cat "$work/input.log")"
+  read -r -t 10 line <&"${INPUT[0]}" || true
+  [[ $line == "done"* ]] || fail "wayland_input did not do \"$*\": ${line:-no answer} $(cat "$work/input.log")"
+  answer=${line#done}
+  answer=${answer# }
 }
 key() { input key "$@"; }
 # The pointer away from every window: the compositor draws it into the screen, and the program's busy pointer
