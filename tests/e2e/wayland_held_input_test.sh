@@ -102,6 +102,8 @@ for turn in $(seq 40); do
     a=${pair%%|*} b=${pair##*|}
     # shellcheck disable=SC2086
     click_cell $a
+    for _ in $(seq 20); do look; [ "${now[$a]}" = f ] && break; sleep 0.1; done
+    [ "${now[$a]}" = f ] || fail "the click on $a, the first of a known pair, did not turn it"
     break
   fi
   first=$(unknown) || first=$(covered) || fail "the board ran out of cards before a pair was known"
@@ -138,7 +140,7 @@ at 3000
 look
 if [ "${now[$a]}" != t ] || [ "${now[$b]}" != t ]; then
   shot not_a_set
-  fail "the pair $a and $b was not taken as a set: ${now[$a]} ${now[$b]}"
+  fail "the pair $a and $b (${face[$a]} ${face[$b]}) was not taken as a set: $(board faces | tr '\n' '/')"
 fi
 [ "${now[$x]}" = f ] || fail "the card $x clicked during the covering is not face up after it"
 users_turn || fail "the turn left the user after a set"
