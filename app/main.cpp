@@ -21,8 +21,8 @@ QStringList Arguments(int argc, char* argv[]) {
 }
 
 // The arguments Qt gets: the program's own, with the platform the display check chose as -platform in place of
-// any the user gave. The command line, unlike QT_QPA_PLATFORM, is not inherited by the programs the game starts
-// (the help browser, say), which make their own choice.
+// any the user gave. The command line, unlike QT_QPA_PLATFORM, leaves the environment as the user set it, for
+// any program started from the game to make its own choice.
 class QtArguments {
 public:
     QtArguments(int argc, char* argv[], const QString& platform) {
