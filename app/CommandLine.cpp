@@ -79,6 +79,7 @@ CommandLine::CommandLine(const QStringList& arguments) {
     if (parser_.isSet(QStringLiteral("help")) || parser_.isSet(QStringLiteral("version"))) return;
     platform_ = parser_.value(QStringLiteral("platform"));
     display_ = parser_.value(QStringLiteral("display"));
+    pluginPath_ = parser_.value(QStringLiteral("platformpluginpath"));
     plays_ = true;
 }
 

@@ -17,14 +17,17 @@ public:
     // name the program in the usage line.
     int Answer() const;
 
-    // The toolkit's own -platform and -display, which the game passes on untouched; empty when not given.
+    // The toolkit's own -platform, -display and -platformpluginpath, which the display check reads; empty when
+    // not given.
     QString Platform() const { return platform_; }
     QString Display() const { return display_; }
+    QString Plugin_Path() const { return pluginPath_; }
 
 private:
     QCommandLineParser parser_;
     QString mistake_;
     QString platform_;
     QString display_;
+    QString pluginPath_;
     bool plays_ = false;
 };

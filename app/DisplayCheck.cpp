@@ -1,30 +1,143 @@
 #include "app/DisplayCheck.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QStringList>
 #include <QtGlobal>
 
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
-QString Display_Problem(const QString& platformOption, const QString& displayOption) {
-    if (!platformOption.isEmpty() || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return {};
-    // Qt may take Wayland in a Wayland session; only without one is X the game's only way to a window.
-    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return {};
-    const QByteArray display = displayOption.isEmpty() ? qgetenv("DISPLAY") : displayOption.toLocal8Bit();
-    if (display.isEmpty()) return QStringLiteral("DISPLAY is not set");
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+QString Variable(const char* name) { return qEnvironmentVariable(name); }
+
+QString Error_Text(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+class SystemProbes final : public DisplayProbes {
+public:
+    // kept: where the X connection that answered is left open, for the caller to close.
+    SystemProbes(const QString& pluginPathOption, xcb_connection_t*& kept) : kept_(kept) {
+        // Where Qt looks for platform plugins: the folder of -platformpluginpath and of QT_QPA_PLATFORM_PLUGIN_PATH,
+        // then "platforms" in each of its library paths (QT_PLUGIN_PATH, Qt's own plugin folder, the program's).
+        if (!pluginPathOption.isEmpty()) folders_ << pluginPathOption;
+        if (const QString path = Variable("QT_QPA_PLATFORM_PLUGIN_PATH"); !path.isEmpty()) folders_ << path;
+        QStringList libraryPaths = Variable("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts);
+        libraryPaths << QLibraryInfo::path(QLibraryInfo::PluginsPath)
+                     << QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+        for (const QString& path : libraryPaths) folders_ << path + QStringLiteral("/platforms");
+    }
+
+    bool Has_Plugin(const QString& name) const override {
+        // The files of Qt's own plugins of these names (Qt reads their names from the files' metadata).
+        const QString file = name == QLatin1String("xcb")           ? QStringLiteral("libqxcb.so")
+                             : name == QLatin1String("wayland-egl") ? QStringLiteral("libqwayland-egl.so")
+                                                                    : QStringLiteral("libqwayland-generic.so");
+        for (const QString& folder : folders_) {
+            if (QFile::exists(folder + QLatin1Char('/') + file)) return true;
+        }
+        return false;
+    }
+
+    // A compositor answers when it replies to wl_display.sync, the round trip every client begins with. The
+    // connection is closed again at once; Qt makes its own.
+    QString Wayland_Problem(const QString& socketPath) const override {
+        const QByteArray path = QFile::encodeName(socketPath);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (path.size() >= static_cast<qsizetype>(sizeof address.sun_path)) {
+            return QStringLiteral("the Wayland socket path %1 is too long").arg(socketPath);
+        }
+        std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0) return QStringLiteral("no socket can be made (%1)").arg(Error_Text(errno));
+        QString problem;
+        if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            problem = QStringLiteral("no Wayland compositor answers at %1 (%2)").arg(socketPath, Error_Text(errno));
+        } else {
+            // wl_display (object 1) request sync (opcode 0), 12 bytes, its callback the new object 2.
+            const std::uint32_t sync[3] = {1, 12u << 16, 2};
+            pollfd wait{fd, POLLIN, 0};
+            char reply[64];
+            if (send(fd, sync, sizeof sync, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof sync)) {
+                problem = QStringLiteral("the Wayland compositor at %1 closed the connection").arg(socketPath);
+            } else if (poll(&wait, 1, kAnswerMs) != 1) {
+                problem = QStringLiteral("the Wayland compositor at %1 did not answer within %2 s")
+                              .arg(socketPath).arg(kAnswerMs / 1000);
+            } else if (recv(fd, reply, sizeof reply, 0) <= 0) {
+                problem = QStringLiteral("the Wayland compositor at %1 closed the connection").arg(socketPath);
+            }
+        }
+        close(fd);
+        return problem;
+    }
+
+    // A connection handed down is libwayland's to use, once: it is only looked at, never spoken on.
+    QString Wayland_Socket_Problem(int descriptor) const override {
+        struct stat status {};
+        if (fstat(descriptor, &status) != 0 || !S_ISSOCK(status.st_mode)) {
+            return QStringLiteral("WAYLAND_SOCKET (%1) is no open socket").arg(descriptor);
+        }
+        return {};
+    }
 
     // The one sure test is to connect; it costs a fraction of a millisecond before Qt connects again.
-    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
-    const int error = xcb_connection_has_error(connection);
-    xcb_disconnect(connection);
-    const QString name = QString::fromLocal8Bit(display);
-    switch (error) {
-        case 0:
-            return {};
-        case XCB_CONN_CLOSED_PARSE_ERR:
-            return QStringLiteral("\"%1\" is not the name of a display").arg(name);
-        case XCB_CONN_ERROR:
-            return QStringLiteral("the X server at %1 cannot be reached or refused the connection").arg(name);
-        default:
-            return QStringLiteral("the X server at %1 closed the connection (error %2)").arg(name).arg(error);
+    QString X_Problem(const QString& display) const override {
+        const QByteArray name = display.toLocal8Bit();
+        xcb_connection_t* connection = xcb_connect(name.constData(), nullptr);
+        const int error = xcb_connection_has_error(connection);
+        if (error == 0 && kept_ == nullptr) {
+            kept_ = connection;
+        } else {
+            xcb_disconnect(connection);
+        }
+        switch (error) {
+            case 0:
+                return {};
+            case XCB_CONN_CLOSED_PARSE_ERR:
+                return QStringLiteral("\"%1\" is not the name of a display").arg(display);
+            case XCB_CONN_ERROR:
+                return QStringLiteral("the X server at %1 cannot be reached or refused the connection").arg(display);
+            default:
+                return QStringLiteral("the X server at %1 closed the connection (error %2)").arg(display).arg(error);
+        }
     }
+
+private:
+    // A compositor that does not answer a round trip in this time is taken for hung: Qt would wait on it forever.
+    static constexpr int kAnswerMs = 2000;
+    QStringList folders_;
+    xcb_connection_t*& kept_;
+};
+
+}  // namespace
+
+DisplayCheck::DisplayCheck(const QString& platformOption, const QString& displayOption,
+                           const QString& pluginPathOption) {
+    const DisplayRequest request{platformOption,
+                                 Variable("QT_QPA_PLATFORM"),
+                                 displayOption,
+                                 Variable("DISPLAY"),
+                                 Variable("WAYLAND_DISPLAY"),
+                                 Variable("WAYLAND_SOCKET"),
+                                 Variable("XDG_RUNTIME_DIR")};
+    choice_ = Choose_Display(request, SystemProbes(pluginPathOption, kept_));
+}
+
+DisplayCheck::~DisplayCheck() { Release(); }
+
+void DisplayCheck::Release() {
+    if (kept_) xcb_disconnect(kept_);
+    kept_ = nullptr;
 }

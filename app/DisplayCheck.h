@@ -1,9 +1,30 @@
-// Whether the game can open a window at all, asked before the toolkit would abort for want of a display.
+// The display check the program makes at start: the choice of DisplayChoice, with the system's own answers.
 #pragma once
 
 #include <QString>
 
-// Why no display can be opened, as half a sentence ("DISPLAY is not set"); empty when one can, or when
-// the choice is not the X server's (a platform given by -platform or QT_QPA_PLATFORM, a Wayland session):
-// Qt then opens it and speaks for itself. displayOption is the -display of the command line, or empty.
-QString Display_Problem(const QString& platformOption, const QString& displayOption);
+#include "app/DisplayChoice.h"
+
+struct xcb_connection_t;
+
+class DisplayCheck {
+public:
+    // Checks at once, reading the environment; the options are the command line's -platform, -display and
+    // -platformpluginpath, or empty. Asks no more than it needs: the X server is opened only when Wayland is not
+    // taken.
+    DisplayCheck(const QString& platformOption, const QString& displayOption, const QString& pluginPathOption);
+    ~DisplayCheck();
+    DisplayCheck(const DisplayCheck&) = delete;
+    DisplayCheck& operator=(const DisplayCheck&) = delete;
+
+    const DisplayChoice& Choice() const { return choice_; }
+
+    // The X connection the check made stays open until Qt has made its own: an X server that loses its last
+    // client resets (Xvfb with the game alone takes some 100 ms), and a connection made meanwhile waits for the
+    // reset or is refused. Call once the application object exists.
+    void Release();
+
+private:
+    DisplayChoice choice_;
+    xcb_connection_t* kept_ = nullptr;
+};

@@ -1,9 +1,12 @@
 // Starts Tessel: one application, one main window, which runs its Load handler before the event loop.
 // The command line is read first, so that --help and --version answer without a display.
 #include <QApplication>
+#include <QByteArray>
 #include <QStringList>
 
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
@@ -16,6 +19,40 @@ QStringList Arguments(int argc, char* argv[]) {
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     return arguments;
 }
+
+// The arguments Qt gets: the program's own, with the platform the display check chose as -platform in place of
+// any the user gave. The command line, unlike QT_QPA_PLATFORM, leaves the environment as the user set it, for
+// any program started from the game to make its own choice.
+class QtArguments {
+public:
+    QtArguments(int argc, char* argv[], const QString& platform) {
+        for (int i = 0; i < argc; ++i) {
+            const bool platformOption = i > 0 && (std::strcmp(argv[i], "-platform") == 0 ||
+                                                  std::strcmp(argv[i], "--platform") == 0);
+            if (platformOption && !platform.isEmpty()) {
+                ++i;  // and its value
+                continue;
+            }
+            words_.emplace_back(argv[i]);
+        }
+        if (!platform.isEmpty()) {
+            words_.emplace_back("-platform");
+            words_.push_back(platform.toLocal8Bit());
+        }
+        for (QByteArray& word : words_) pointers_.push_back(word.data());
+        pointers_.push_back(nullptr);
+        count_ = static_cast<int>(words_.size());
+    }
+
+    // Both live as long as this object; Qt keeps them for the application's life.
+    int& Count() { return count_; }
+    char** Values() { return pointers_.data(); }
+
+private:
+    std::vector<QByteArray> words_;
+    std::vector<char*> pointers_;
+    int count_ = 0;
+};
 
 }  // namespace
 
@@ -32,14 +69,17 @@ int main(int argc, char* argv[]) {
         const QCoreApplication answering(argc, argv);
         return command.Answer();
     }
-    // Without a display Qt aborts, suggesting a reinstall; one plain line says what is wrong instead.
-    const QString problem = Display_Problem(command.Platform(), command.Display());
-    if (!problem.isEmpty()) {
-        std::fprintf(stderr, "tessel: cannot open a display: %s\n", problem.toLocal8Bit().constData());
+    // Without a display Qt aborts, suggesting a reinstall; one plain line says what is wrong instead. Qt is given
+    // only a platform that opens, so that it warns of no missing plugin either.
+    DisplayCheck display(command.Platform(), command.Display(), command.Plugin_Path());
+    if (!display.Choice().problem.isEmpty()) {
+        std::fprintf(stderr, "tessel: cannot open a display: %s\n", display.Choice().problem.toLocal8Bit().constData());
         return 1;
     }
 
-    QApplication app(argc, argv);
+    QtArguments qtArguments(argc, argv, display.Choice().platform);
+    QApplication app(qtArguments.Count(), qtArguments.Values());
+    display.Release();
     // One look on every desktop: the board's greys and the status row are laid out for it.
     QApplication::setStyle(QStringLiteral("Fusion"));
     Tessel window;

@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
+  # Native Wayland: without it the game runs through XWayland
+  qt6-wayland
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-dejavu-extra
@@ -13,6 +15,9 @@ packages=(
   libx11-dev libxext-dev libxcb1-dev
   desktop-file-utils appstream
   dpkg-dev file lintian
+  # Tests only: the Wayland end-to-end tests and bench/ping_wayland.sh (a headless compositor, its screenshot tool,
+  # its tree read as JSON, and the tests' own pointer, keyboard and ping proxy built against libwayland)
+  sway grim jq libwayland-dev libxkbcommon-dev
 )
 
 missing=()

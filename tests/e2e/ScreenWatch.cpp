@@ -27,11 +27,12 @@
 #include <string>
 #include <vector>
 
+#include "CellLooks.h"
+
 namespace {
 
-constexpr int kCell = 28;
-constexpr std::uint32_t kBackground = 0xC0C0C0;  // the board's face colour, inside every cell look
-constexpr std::uint32_t kTakenFrame = 0xBEBEBE;  // the taken look's grey, where the covered look is white
+using cell_looks::Cell_State;
+using cell_looks::kCell;
 
 double Now_Ms() {
     timespec t{};
@@ -92,29 +93,6 @@ private:
     XShmSegmentInfo shm_{};
     XImage* image_ = nullptr;
 };
-
-// Faces are pictures on white; every look of the board leaves the middle of a cell in the background colour.
-char Cell_State(const Grabber& g, int col, int row) {
-    const int x0 = (col - 1) * kCell;
-    const int y0 = (row - 1) * kCell;
-    int other = 0;
-    for (int y = 6; y < 22; ++y) {
-        for (int x = 6; x < 22; ++x) other += g.Pixel(x0 + x, y0 + y) != kBackground;
-    }
-    if (other > 128) return 'f';
-    return g.Pixel(x0 + 1, y0 + 14) == kTakenFrame ? 't' : 'c';
-}
-
-// The middle of the cell, where the keyboard's ring never reaches: FNV-1a over its pixels.
-std::uint32_t Face_Hash(const Grabber& g, int col, int row) {
-    std::uint32_t hash = 2166136261u;
-    for (int y = 6; y < 22; ++y) {
-        for (int x = 6; x < 22; ++x) {
-            hash = (hash ^ g.Pixel((col - 1) * kCell + x, (row - 1) * kCell + y)) * 16777619u;
-        }
-    }
-    return hash;
-}
 
 int Arg(char** argv, int i) { return std::atoi(argv[i]); }
 
@@ -211,23 +189,7 @@ int main(int argc, char** argv) {
     Grabber grabber(display, x, y, cols * kCell, rows * kCell);
     grabber.Grab();
     for (int row = 1; row <= rows; ++row) {
-        std::string line;
-        for (int col = 1; col <= cols; ++col) {
-            const char state = Cell_State(grabber, col, row);
-            if (mode == "cells") {
-                line += state;
-                continue;
-            }
-            char token[16];
-            if (state == 'f') {
-                std::snprintf(token, sizeof token, "f%08x", static_cast<unsigned>(Face_Hash(grabber, col, row)));
-            } else {
-                std::snprintf(token, sizeof token, "%c", state);
-            }
-            if (col > 1) line += ' ';
-            line += token;
-        }
-        std::printf("%s\n", line.c_str());
+        std::printf("%s\n", cell_looks::Row_Text(grabber, row, cols, mode == "faces").c_str());
     }
     return 0;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program's command line, with no display at all: --help and --version answer and exit, a mistake is
 # answered with the help and status 2, and a start without a display ends with one line and status 1, never
-# an abort; a platform chosen by the user (-platform, QT_QPA_PLATFORM) is left to Qt and the game starts.
+# an abort: no X server, a Wayland compositor named but dead, or a platform asked for (-platform, QT_QPA_PLATFORM)
+# that cannot be opened; a platform the check does not know (offscreen) is left to Qt and the game starts.
 # Usage: command_line_test.sh <tessel binary> <version>
 set -uo pipefail
 
@@ -30,6 +31,7 @@ run() {
 }
 
 v=${version//./\\.}
+w=${work//./\\.}  # the runtime folder, where a Wayland socket's name is looked up
 # Each case: environment | arguments | exit status | first line of standard output | first line of standard error.
 # The lines are extended regular expressions; an empty one means that nothing at all is written there.
 # Answers go to standard output with status 0; a mistake goes to standard error with the help after it and
@@ -50,7 +52,13 @@ cases=(
   "-|-platform|2||^tessel: Missing value after '-platform'\.$"
   "-|-platform=offscreen|2||^tessel: Unknown option 'platform=offscreen'\.$"
   "-|--display=:0|2||^tessel: Unknown option 'display=:0'\.$"
-  "-||1||^tessel: cannot open a display: DISPLAY is not set$"
+  "-||1||^tessel: cannot open a display: neither WAYLAND_DISPLAY nor DISPLAY is set$"
+  "WAYLAND_DISPLAY=wayland-9||1||^tessel: cannot open a display: no Wayland compositor answers at $w/wayland-9 \(No such file or directory\), and DISPLAY is not set$"
+  "WAYLAND_DISPLAY=$work/gone DISPLAY=:4711||1||^tessel: cannot open a display: no Wayland compositor answers at $w/gone \(No such file or directory\), and the X server at :4711 cannot be reached or refused the connection$"
+  "WAYLAND_DISPLAY=wayland-9 XDG_RUNTIME_DIR=||1||^tessel: cannot open a display: XDG_RUNTIME_DIR is not set, where the Wayland socket wayland-9 would be, and DISPLAY is not set$"
+  "QT_QPA_PLATFORM=wayland||1||^tessel: cannot open a display: QT_QPA_PLATFORM asks for wayland, but no Wayland compositor answers at $w/wayland-0 \(No such file or directory\)$"
+  "QT_QPA_PLATFORM=wayland;xcb DISPLAY=:4711||1||^tessel: cannot open a display: QT_QPA_PLATFORM asks for wayland;xcb, but no Wayland compositor answers at $w/wayland-0 \(No such file or directory\); the X server at :4711 cannot be reached or refused the connection$"
+  "QT_QPA_PLATFORM=wayland DISPLAY=:4711|-platform xcb|1||^tessel: cannot open a display: -platform asks for xcb, but the X server at :4711 cannot be reached or refused the connection$"
   "DISPLAY=:4711||1||^tessel: cannot open a display: the X server at :4711 cannot be reached or refused the connection$"
   "DISPLAY=nonsense||1||^tessel: cannot open a display: \"nonsense\" is not the name of a display$"
   "-|-display :4711|1||^tessel: cannot open a display: the X server at :4711 cannot be reached or refused the connection$"

@@ -27,6 +27,8 @@ fail() { echo "FAIL: $*"; exit 1; }
 source "$(dirname "${BASH_SOURCE[0]}")/start_xvfb.sh"
 start_xvfb "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 unset QT_QPA_PLATFORM  # the unit tests' offscreen platform; these tests need the X server
+# Run from a Wayland session, the game would take the session's compositor before any X server.
+unset WAYLAND_DISPLAY WAYLAND_SOCKET
 
 # start_game [folder]: a copy of the program started in that folder (work by default); sets game_pid.
 start_game() {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package as CPack builds it from this build folder: every file in its Debian place with the owner and
-# mode it should have and nothing else, the icons at their sizes, dependencies found in the program, an installed
-# tree that AppStream accepts, and lintian without errors (its warnings are printed).
+# mode it should have and nothing else, the icons at their sizes, dependencies found in the program and Wayland's
+# plugin recommended, an installed tree that AppStream accepts, and lintian without errors (its warnings are
+# printed).
 # Usage: debian_package_test.sh <build folder>
 set -euo pipefail
 
@@ -53,13 +54,16 @@ sed -i '/^$/d' "$work/expected"
 diff -u "$work/expected" "$work/contents" || fail "the package's contents differ from the table (- expected, + found)"
 
 # The fields, with the dependencies dpkg-shlibdeps found in the program.
-dpkg-deb -f "$deb" Package Version Architecture Section Priority Maintainer Depends Installed-Size
+dpkg-deb -f "$deb" Package Version Architecture Section Priority Maintainer Depends Recommends Installed-Size
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
 for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libxcb1 qt6-qpa-plugins; do
   grep -Fxq "$needed" <<<"$names" || fail "Depends lacks $needed: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "not in the games section"
+# Native Wayland is recommended, not required: a minimal install runs through XWayland.
+[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "Recommends is not qt6-wayland: $(dpkg-deb -f "$deb" Recommends)"
+if grep -Fxq qt6-wayland <<<"$names"; then fail "qt6-wayland is a dependency, not a recommendation"; fi
 
 # What the files are: icons at their own sizes, a compressed manual page, a stripped program.
 dpkg-deb -x "$deb" "$work/root"

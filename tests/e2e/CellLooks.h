@@ -1,0 +1,64 @@
+// How a cell of the board looks on the screen, for the tools that read the board off a screen or a screenshot.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace cell_looks {
+
+constexpr int kCell = 28;
+constexpr std::uint32_t kBackground = 0xC0C0C0;  // the board's face colour, inside every cell look
+constexpr std::uint32_t kTakenFrame = 0xBEBEBE;  // the taken look's grey, where the covered look is white
+
+// Picture: anything with Pixel(x, y) giving 0xRRGGBB, its (0, 0) the board's inner top-left corner.
+// Faces are pictures on white; every look of the board leaves the middle of a cell in the background colour.
+// Returns f for a face, t for a taken cell, c for a covered one.
+template <class Picture>
+char Cell_State(const Picture& picture, int col, int row) {
+    const int x0 = (col - 1) * kCell;
+    const int y0 = (row - 1) * kCell;
+    int other = 0;
+    for (int y = 6; y < 22; ++y) {
+        for (int x = 6; x < 22; ++x) other += picture.Pixel(x0 + x, y0 + y) != kBackground;
+    }
+    if (other > 128) return 'f';
+    return picture.Pixel(x0 + 1, y0 + 14) == kTakenFrame ? 't' : 'c';
+}
+
+// The middle of the cell, where the keyboard's ring never reaches: FNV-1a over its pixels.
+template <class Picture>
+std::uint32_t Face_Hash(const Picture& picture, int col, int row) {
+    std::uint32_t hash = 2166136261u;
+    for (int y = 6; y < 22; ++y) {
+        for (int x = 6; x < 22; ++x) {
+            hash = (hash ^ picture.Pixel((col - 1) * kCell + x, (row - 1) * kCell + y)) * 16777619u;
+        }
+    }
+    return hash;
+}
+
+// One row of the board as the tools print it: a letter per cell ("cells"), or the same letters apart with each
+// face's f followed by its hash ("faces"), so that two cards showing one face read alike.
+template <class Picture>
+std::string Row_Text(const Picture& picture, int row, int cols, bool withFaces) {
+    std::string line;
+    for (int col = 1; col <= cols; ++col) {
+        const char state = Cell_State(picture, col, row);
+        if (!withFaces) {
+            line += state;
+            continue;
+        }
+        char token[16];
+        if (state == 'f') {
+            std::snprintf(token, sizeof token, "f%08x", static_cast<unsigned>(Face_Hash(picture, col, row)));
+        } else {
+            std::snprintf(token, sizeof token, "%c", state);
+        }
+        if (col > 1) line += ' ';
+        line += token;
+    }
+    return line;
+}
+
+}  // namespace cell_looks
