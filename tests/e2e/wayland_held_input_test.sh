@@ -186,8 +186,12 @@ click_cell $y
 key F2
 at 10150
 look
+read_at=$(($(now_ms) - mark))
 shot computer_begins
-[ "$up" -eq 0 ] || fail "$up card(s) face up as the computer's turn begins (${now[$w]} on $w)"
+[ "${now[$w]}" != f ] || fail "the card $w clicked during the covering is face up as the computer's turn begins"
+# A slow screenshot may already see the computer's first card (10.3 s): only a look done before it must see none.
+[ "$up" -eq 0 ] || [ "$read_at" -ge 10250 ] ||
+  fail "$up card(s) face up as the computer's turn begins, read at $read_at ms (${now[$w]} on $w)"
 # Through its turn, no more than its own two cards at once.
 for _ in $(seq 150); do
   look
