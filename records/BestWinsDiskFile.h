@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "disk/SmallFile.h"
 #include "records/BestWinsPlace.h"
 #include "records/BestWinsStore.h"
 

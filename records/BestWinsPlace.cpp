@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "records/BestWinsPermission.h"
+#include "disk/Permission.h"
 
 namespace {
 
