@@ -5,8 +5,8 @@
 #include <QFile>
 
 #include "dialogs/BestWins.h"
-#include "dialogs/BestWinsDataFolder.h"
 #include "dialogs/DialogKeeper.h"
+#include "disk/UserFolders.h"
 #include "records/BestWinsDialogHolder.h"
 #include "records/BestWinsDiskFile.h"
 #include "records/BestWinsPlace.h"
@@ -34,7 +34,7 @@ BestWinsDiskFile& BestWinsService::File() {
     if (!file_) {
         if (folder_.isEmpty()) {
             const std::filesystem::path programDir(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
-            const BestWinsPlace place = Best_Wins_Place(programDir, Best_Wins_Data_Folder());
+            const BestWinsPlace place = Best_Wins_Place(programDir, User_Data_Folder());
             folder_ = QFile::decodeName(QByteArray::fromStdString(place.file.parent_path().string()));
             file_ = std::make_unique<BestWinsDiskFile>(place);
         } else {
