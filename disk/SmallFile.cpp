@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <optional>
 #include <system_error>
 
@@ -10,7 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "disk/FolderLock.h"
 #include "disk/Permission.h"
+#include "disk/TempFiles.h"
 
 namespace {
 
@@ -82,15 +83,12 @@ struct TempFile {
     fs::path path;
 };
 
-// A new file beside the one it will replace, under a name no other process uses ("<name>.<pid>.<n>.tmp"),
-// made only if nothing of that name exists, link or FIFO or anything else. The umask sets its permissions.
+// A new file beside the one it will replace, under a name no other process uses (Temp_Name), made only if
+// nothing of that name exists, link or FIFO or anything else. The umask sets its permissions.
 std::optional<TempFile> Create_Temp(const fs::path& folder, const fs::path& name) {
     const auto seed = static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
-        char suffix[48];
-        std::snprintf(suffix, sizeof suffix, ".%ld.%08x.tmp", static_cast<long>(::getpid()),
-                      seed + attempt * 2654435761u);
-        fs::path path = folder / (name.string() + suffix);
+        fs::path path = folder / Temp_Name(name.string(), ::getpid(), seed + attempt * 2654435761u);
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0) return TempFile{fd, std::move(path)};
         if (errno != EEXIST) return std::nullopt;
@@ -154,4 +152,18 @@ FileHead SmallFile::Read() const {
 bool SmallFile::Replace(const std::string& bytes) const {
     const std::optional<fs::path> target = Resolve(file_, links_);
     return target && Replace_At(*target, bytes);
+}
+
+SmallFile::Outcome SmallFile::Update(const std::function<std::optional<std::string>(const FileHead& now)>& change) const {
+    const std::optional<fs::path> target = Resolve(file_, links_);
+    if (!target) return Outcome::Failed;
+    const fs::path folder = Folder_Of(*target);
+    const FolderLock lock(folder);
+    const FileHead now = Read_Head(*target);
+    if (now.found == FileHead::Found::Unreadable) return Outcome::Failed;
+    const std::optional<std::string> bytes = change(now);
+    if (!bytes) return Outcome::Unchanged;
+    const bool written = Replace_At(*target, *bytes);
+    Remove_Stale_Temps(folder, target->filename().string());
+    return written ? Outcome::Written : Outcome::Failed;
 }
