@@ -149,11 +149,6 @@ FileHead SmallFile::Read() const {
     return Read_Head(*target);
 }
 
-bool SmallFile::Replace(const std::string& bytes) const {
-    const std::optional<fs::path> target = Resolve(file_, links_);
-    return target && Replace_At(*target, bytes);
-}
-
 SmallFile::Outcome SmallFile::Update(const std::function<std::optional<std::string>(const FileHead& now)>& change) const {
     const std::optional<fs::path> target = Resolve(file_, links_);
     if (!target) return Outcome::Failed;

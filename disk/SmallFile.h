@@ -40,17 +40,14 @@ public:
 
     // Opens nothing that may block (a FIFO, a device) and reads no more than kHeadLimit bytes.
     FileHead Read() const;
-    // Replaces the file with these bytes, all or nothing. Fails, leaving everything as it was, when what
-    // stands at the path is no regular file or its permissions make it read-only, or the folder takes no
-    // file; the temporary file is then removed again.
-    bool Replace(const std::string& bytes) const;
-
     enum class Outcome { Written, Unchanged, Failed };
     // Reads the file and replaces it with what change makes of it, under the folder's lock (FolderLock): no other
     // game's update comes between, so a change applied to the file as it is now loses nothing another game wrote.
     // A change that gives nothing leaves the file as it is. Fails without calling change when what stands at the
-    // path cannot be read now (FileHead::Found::Unreadable): it is never written over. A write, whether it lands
-    // or not, also removes the temporary files dead games left beside the file (Remove_Stale_Temps).
+    // path cannot be read now (FileHead::Found::Unreadable): it is never written over. The replacing is all or
+    // nothing: it fails, leaving the file as it was, when the file's permissions make it read-only or the folder
+    // takes no file, and the temporary file is removed again. A write, whether it lands or not, also removes the
+    // temporary files dead games left beside the file (Remove_Stale_Temps).
     Outcome Update(const std::function<std::optional<std::string>(const FileHead& now)>& change) const;
 
     const std::filesystem::path& Path() const { return file_; }

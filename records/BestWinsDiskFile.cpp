@@ -3,21 +3,40 @@
 #include <optional>
 #include <utility>
 
+#include "disk/SmallFile.h"
+
+namespace {
+
+std::optional<std::string> Bytes_Of(FileHead head) {
+    if (head.found != FileHead::Found::Bytes) return std::nullopt;
+    return std::move(head.bytes);
+}
+
+}  // namespace
+
 BestWinsDiskFile::BestWinsDiskFile(std::filesystem::path file) : place_{std::move(file), std::nullopt, true} {}
 
 BestWinsDiskFile::BestWinsDiskFile(BestWinsPlace place) : place_(std::move(place)) {}
 
 std::optional<std::string> BestWinsDiskFile::Read() {
-    using Found = FileHead::Found;
     FileHead head = SmallFile(place_.file, LinkRule::FollowTrusted).Read();
-    if (head.found == Found::Unreadable) place_.mayWrite = false;
-    if (head.found == Found::None && place_.startFrom) {
+    if (head.found == FileHead::Found::None && place_.startFrom) {
         head = SmallFile(*place_.startFrom, LinkRule::FollowTrusted).Read();
     }
-    if (head.found != Found::Bytes) return std::nullopt;
-    return std::move(head.bytes);
+    return Bytes_Of(std::move(head));
+}
+
+bool BestWinsDiskFile::Update(const std::function<std::string(const std::optional<std::string>& now)>& change) {
+    if (!place_.mayWrite) return false;
+    const SmallFile file(place_.file, LinkRule::FollowTrusted);
+    return file.Update([&](const FileHead& now) -> std::optional<std::string> {
+        if (now.found == FileHead::Found::None && place_.startFrom) {
+            return change(Bytes_Of(SmallFile(*place_.startFrom, LinkRule::FollowTrusted).Read()));
+        }
+        return change(Bytes_Of(now));
+    }) == SmallFile::Outcome::Written;
 }
 
 bool BestWinsDiskFile::Write(const std::string& bytes) {
-    return place_.mayWrite && SmallFile(place_.file, LinkRule::FollowTrusted).Replace(bytes);
+    return Update([&](const std::optional<std::string>&) { return bytes; });
 }

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,6 +21,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "disk/TempFiles.h"
 #include "disk/UserFolders.h"
 #include "records/BestWinsDiskFile.h"
 #include "records/BestWinsFile.h"
@@ -84,6 +86,13 @@ std::string Describe(const fs::path& p) {
 
 std::string File(mode_t mode, const std::string& bytes) { return "file " + Octal(mode) + " " + Printable(bytes); }
 
+// The system's pid_max: process ids stay below it, so no process ever has this one.
+pid_t Never_A_Process() {
+    long max = 0;
+    std::ifstream("/proc/sys/kernel/pid_max") >> max;
+    return static_cast<pid_t>(max > 1 ? max : 4194304);
+}
+
 using Listing = std::map<std::string, std::string>;
 
 // Every path under root, links not followed, by its path relative to root.
@@ -114,6 +123,14 @@ struct Scene {
     }
     static void Fifo(const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0) << p; }
     static void Link(const fs::path& p, const fs::path& target) { fs::create_symlink(target, p); }
+    // A temporary file of tessel.dat's as the game of that process id would have left it, last written minutes ago.
+    void Left_Temp(pid_t pid) const {
+        const fs::path p = Program() / Temp_Name("tessel.dat", pid, 0x5eed1e55);
+        Put(p, "\"half a tab", 0644);
+        const std::time_t then = std::time(nullptr) - 300;
+        const timespec times[2] = {{then, 0}, {then, 0}};
+        ::utimensat(AT_FDCWD, p.c_str(), times, 0);
+    }
     // The user's write permission on the program's folder taken away, as for an installed game.
     void Close_Program_Folder() const { fs::permissions(Program(), static_cast<fs::perms>(0555)); }
 
@@ -200,6 +217,25 @@ const DiskCase kCases[] = {
      [](const Scene& s) {
          Old_File(s);
          Scene::Put(s.Program() / "tessel.dat.tmp", "\"half a tab", 0644);
+     },
+     Home::Usable, kOldNames, kOldScores, true, Beside_Program},
+    // A game killed between making its temporary file and the rename: the next save removes the file when that
+    // game's process is gone, and leaves it while a process of that id runs.
+    {"TempOfADeadGameIsRemoved",
+     [](const Scene& s) {
+         Old_File(s);
+         s.Left_Temp(Never_A_Process());
+     },
+     Home::Usable, kOldNames, kOldScores, true,
+     [](const std::string& saved) {
+         Listing changes = Beside_Program(saved);
+         changes["program/" + Temp_Name("tessel.dat", Never_A_Process(), 0x5eed1e55)] = "missing";
+         return changes;
+     }},
+    {"TempOfARunningProcessStays",
+     [](const Scene& s) {
+         Old_File(s);
+         s.Left_Temp(::getppid());
      },
      Home::Usable, kOldNames, kOldScores, true, Beside_Program},
 
