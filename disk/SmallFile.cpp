@@ -124,7 +124,9 @@ bool Replace_At(const fs::path& target, const std::string& bytes) {
     if (!replacing && errno != ENOENT) return false;
     if (replacing && (!S_ISREG(old.st_mode) || !May_Access(target, kWrite))) return false;
 
+    // Judged by the folder's bits too: a folder the user closed stays closed, to root as well.
     const fs::path folder = Folder_Of(target);
+    if (!Folder_Takes_Files(folder)) return false;
     const std::optional<TempFile> temp = Create_Temp(folder, target.filename());
     if (!temp) return false;
     bool ok = !replacing || ::fchmod(temp->fd, old.st_mode & 07777) == 0;
