@@ -19,14 +19,15 @@ declare -A may_use=(
   [opponent]="core"
   [flow]="core opponent"
   [records]="disk core opponent flow"
+  [settings]="disk core"
   [assets]=""
   [look]=""
   [dialogs]="disk core opponent flow records assets look"
-  [ui]="disk core opponent flow records dialogs assets look"
-  [app]="disk core opponent flow records dialogs ui assets look"
+  [ui]="disk core opponent flow records settings dialogs assets look"
+  [app]="disk core opponent flow records settings dialogs ui assets look"
 )
-# The game's logic, its scores file and the file code under it build and test without Qt.
-qt_free=(disk core opponent flow records)
+# The game's logic, its scores file, its settings and the file code under them build and test without Qt.
+qt_free=(disk core opponent flow records settings)
 
 broken=0
 complain() { echo "$*"; broken=$((broken + 1)); }

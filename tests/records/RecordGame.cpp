@@ -27,6 +27,7 @@
 #include "records/BestWinsView.h"
 #include "testkit/FakeSurface.h"
 #include "testkit/GameInvariants.h"
+#include "testkit/RecordingSettings.h"
 #include "testkit/RememberingUser.h"
 #include "testkit/SeededRandom.h"
 #include "testkit/WholeGame.h"
@@ -102,11 +103,12 @@ int main(int argc, char* argv[]) {
     surface.answers = {false};  // no second game: the program ends
     SeededRandom random(seed);
     PCPlayer pc;
+    RecordingSettings settings;
     AcceptingDialog dialog(name);
     BestWinsDiskFile file(folder / "tessel.dat");
     BestWinsKeeper keeper(state, surface, dialog, file);
     ResultTaker results(keeper);
-    Game game{state, surface, random, results, pc};
+    Game game{state, surface, random, results, pc, settings};
 
     // The game's start: the table read once, as the window's Load does.
     keeper.Load_Best_Wins();
