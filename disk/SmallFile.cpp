@@ -151,7 +151,8 @@ FileHead SmallFile::Read() const {
     return Read_Head(*target);
 }
 
-SmallFile::Outcome SmallFile::Update(const std::function<std::optional<std::string>(const FileHead& now)>& change) const {
+SmallFile::Outcome SmallFile::Update(
+    const std::function<std::optional<std::string>(const FileHead& now)>& change) const {
     const std::optional<fs::path> target = Resolve(file_, links_);
     if (!target) return Outcome::Failed;
     const fs::path folder = Folder_Of(*target);

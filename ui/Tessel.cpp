@@ -20,7 +20,6 @@
 #include "core/ClockRandom.h"
 #include "core/FaceImages.h"
 #include "core/Flags.h"
-#include "core/Levels.h"
 #include "dialogs/BestWinsService.h"
 #include "dialogs/CustomFieldDialogsQt.h"
 #include "dialogs/HelpMenu.h"

@@ -47,8 +47,9 @@ TEST(SmallFileUpdate, FollowsTheLinkRuleAndNeverWritesOverTheUnread) {
         {"no file", LinkRule::Refuse, [](const fs::path&) {}, Found::None, Outcome::Written, "file", "new"},
         {"a file", LinkRule::Refuse, [](const fs::path& d) { DiskScratch::Put(d / "file", "old"); }, Found::Bytes,
          Outcome::Written, "file", "new"},
-        {"a file closed to reading", LinkRule::Refuse, [](const fs::path& d) { DiskScratch::Put(d / "file", "old", 0200); },
-         Found::Unreadable, Outcome::Failed, "file", "-"},
+        {"a file closed to reading", LinkRule::Refuse,
+         [](const fs::path& d) { DiskScratch::Put(d / "file", "old", 0200); }, Found::Unreadable, Outcome::Failed,
+         "file", "-"},
         {"a read-only file", LinkRule::Refuse, [](const fs::path& d) { DiskScratch::Put(d / "file", "old", 0444); },
          Found::Bytes, Outcome::Failed, "file", "old"},
         {"a FIFO", LinkRule::Refuse, [](const fs::path& d) { ASSERT_EQ(::mkfifo((d / "file").c_str(), 0644), 0); },
@@ -61,8 +62,9 @@ TEST(SmallFileUpdate, FollowsTheLinkRuleAndNeverWritesOverTheUnread) {
              fs::create_symlink("target", d / "file");
          },
          Found::Unreadable, Outcome::Failed, "file target", "old"},
-        {"a dangling link refused", LinkRule::Refuse, [](const fs::path& d) { fs::create_symlink("target", d / "file"); },
-         Found::Unreadable, Outcome::Failed, "file", "-"},
+        {"a dangling link refused", LinkRule::Refuse,
+         [](const fs::path& d) { fs::create_symlink("target", d / "file"); }, Found::Unreadable, Outcome::Failed,
+         "file", "-"},
         {"a link of ours followed", LinkRule::FollowTrusted,
          [](const fs::path& d) {
              DiskScratch::Put(d / "target", "old");

@@ -21,13 +21,15 @@ TEST(TempNames, OnlyTheNamesWeWriteAreOurs) {
     EXPECT_EQ(Temp_Name("tessel.dat", 4242, 0x00c0ffee), "tessel.dat.4242.00c0ffee.tmp");
     EXPECT_EQ(Temp_Owner(Temp_Name("tessel.dat", 4242, 0xdeadbeef), "tessel.dat"), 4242);
     EXPECT_EQ(Temp_Owner("tessel.conf.77.0123abcd.tmp", "tessel.conf"), 77);
-    for (const char* other : {"tessel.dat", "tessel.dat.tmp", "tessel.dat.4242.tmp", "tessel.dat.4242.0123abc.tmp",
-                              "tessel.dat.4242.0123abcde.tmp", "tessel.dat.4242.0123ABCD.tmp",
-                              "tessel.dat.4242.0123abcd.tmp~", "tessel.dat.4242.0123abcd", "tessel.dat.04242.0123abcd.tmp",
-                              "tessel.dat.-4242.0123abcd.tmp", "tessel.dat.+4242.0123abcd.tmp", "tessel.dat.1.0123abcd.tmp",
-                              "tessel.dat.0.0123abcd.tmp", "tessel.dat.42x.0123abcd.tmp", "tessel.dat..0123abcd.tmp",
-                              "tessel.dat.99999999999999999999.0123abcd.tmp", "tessel.conf.4242.0123abcd.tmp",
-                              "xtessel.dat.4242.0123abcd.tmp", "tessel.datx.4242.0123abcd.tmp"}) {
+    const char* others[] = {
+        "tessel.dat", "tessel.dat.tmp", "tessel.dat.4242.tmp", "tessel.dat.4242.0123abc.tmp",
+        "tessel.dat.4242.0123abcde.tmp", "tessel.dat.4242.0123ABCD.tmp", "tessel.dat.4242.0123abcd.tmp~",
+        "tessel.dat.4242.0123abcd", "tessel.dat.04242.0123abcd.tmp", "tessel.dat.-4242.0123abcd.tmp",
+        "tessel.dat.+4242.0123abcd.tmp", "tessel.dat.1.0123abcd.tmp", "tessel.dat.0.0123abcd.tmp",
+        "tessel.dat.42x.0123abcd.tmp", "tessel.dat..0123abcd.tmp", "tessel.dat.99999999999999999999.0123abcd.tmp",
+        "tessel.conf.4242.0123abcd.tmp", "xtessel.dat.4242.0123abcd.tmp", "tessel.datx.4242.0123abcd.tmp",
+    };
+    for (const char* other : others) {
         EXPECT_EQ(Temp_Owner(other, "tessel.dat"), std::nullopt) << other;
     }
 }

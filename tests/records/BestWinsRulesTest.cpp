@@ -118,7 +118,9 @@ TEST_P(BestWinsUpdate, TableAndFileFollowHowTheShowingEnded) {
     const UpdateCase& c = GetParam();
     for (const Step& step : c.steps) {
         for (const BestWinsEnding& e : step.endings) dialog.Script({e});
-        if (step.savedMeanwhile) dialog.meanwhile = [this, saved = *step.savedMeanwhile] { file.file = File_Of(saved); };
+        if (step.savedMeanwhile) {
+            dialog.meanwhile = [this, saved = *step.savedMeanwhile] { file.file = File_Of(saved); };
+        }
         switch (step.kind) {
             case Step::Game: End_Game(step.level, step.pct); break;
             case Step::Menu: Menu(); break;

@@ -60,7 +60,8 @@ TEST(SettingsRead, EachBadPartGivesItsFirstRunValue) {
         {"Custom without numbers: the dialogs' first offer", "level=custom\n", {4, 2, 32, 2, 3}},
         {"the Custom board kept under another level", "level=expert\ncustom-equals=10\ncustom-couples=55\n"
          "custom-depth=55\n", {3, 10, 55, 55, 3}},
-        {"eleven faces are raised to twelve", "custom-equals=3\ncustom-couples=11\ncustom-depth=12\n", {1, 3, 12, 12, 3}},
+        {"eleven faces are raised to twelve", "custom-equals=3\ncustom-couples=11\ncustom-depth=12\n",
+         {1, 3, 12, 12, 3}},
         {"0.5 s", "flip-time=0.5\n", {1, 2, 32, 2, 1}},
         {"0.75 s", "flip-time=0.75\n", {1, 2, 32, 2, 2}},
         {"1 s", "flip-time=1\n", kFirstRun},
@@ -141,7 +142,9 @@ struct WriteCase {
 // the file as it was, whether this version knows it or not; comments and lines of other forms are not written back.
 TEST(SettingsWrite, AChoiceSetsOnlyItsOwnLines) {
     const auto level = [](int l) { return [l](SettingsText& t) { return Keep_Level(t, At_Level(l)); }; };
-    const auto custom = [](int e, int c, int d) { return [=](SettingsText& t) { return Keep_Level(t, At_Custom(e, c, d)); }; };
+    const auto custom = [](int e, int c, int d) {
+        return [=](SettingsText& t) { return Keep_Level(t, At_Custom(e, c, d)); };
+    };
     const auto flip = [](int item) { return [item](SettingsText& t) { return Keep_Flip_Time(t, item); }; };
     const WriteCase cases[] = {
         {"a flip time into no file", "", flip(2), true, "flip-time=0.75\n"},
@@ -194,7 +197,8 @@ TEST(SettingsWrite, WhatIsKeptReadsBack) {
             for (int d = 1; d <= Raise_Couples(c); ++d) {
                 SettingsText text;
                 Keep_Level(text, At_Custom(e, c, d));
-                ASSERT_EQ(Read(text.Format()), (Kept{4, e, Raise_Couples(c), d, 3})) << e << " x " << c << " depth " << d;
+                ASSERT_EQ(Read(text.Format()), (Kept{4, e, Raise_Couples(c), d, 3}))
+                    << e << " x " << c << " depth " << d;
             }
         }
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QPushButton>
 #include <cerrno>
@@ -144,7 +145,8 @@ const StartCase kCases[] = {
      [](const Scene& s) { s.Put("level=custom\ncustom-equals=10\ncustom-couples=55\ncustom-depth=55\n"); },
      {4, 22, 25, 10, 55, 55, 3},
      Rewritten("level=custom\ncustom-equals=10\ncustom-couples=55\ncustom-depth=55\nflip-time=3\n")},
-    {"HalfASecond", [](const Scene& s) { s.Put("flip-time=0.5\n"); }, {1, 8, 8, 2, 32, 6, 1}, Rewritten("flip-time=3\n")},
+    {"HalfASecond", [](const Scene& s) { s.Put("flip-time=0.5\n"); }, {1, 8, 8, 2, 32, 6, 1},
+     Rewritten("flip-time=3\n")},
     {"ThreeQuartersOfASecond", [](const Scene& s) { s.Put("flip-time=0.75\n"); }, {1, 8, 8, 2, 32, 6, 2},
      Rewritten("flip-time=3\n")},
     {"TwoSeconds", [](const Scene& s) { s.Put("level=expert\nflip-time=2\n"); }, {3, 16, 25, 8, 50, 6, 4},
@@ -154,7 +156,8 @@ const StartCase kCases[] = {
      Nothing},
 
     // Absurd values: each bad part gives its first-run value, the rest is used; the choice rewrites only its line.
-    {"DepthBeyondTheBoard", [](const Scene& s) { s.Put("level=custom\ncustom-equals=5\ncustom-couples=20\ncustom-depth=21\n"); },
+    {"DepthBeyondTheBoard",
+     [](const Scene& s) { s.Put("level=custom\ncustom-equals=5\ncustom-couples=20\ncustom-depth=21\n"); },
      {4, 10, 10, 5, 20, 2, 3},
      Rewritten("level=custom\ncustom-equals=5\ncustom-couples=20\ncustom-depth=21\nflip-time=3\n")},
     {"SetSizeOutsideTheCustomRules",
@@ -259,6 +262,7 @@ protected:
         ::umask(oldUmask_);
         QDir::setCurrent(workingFolder_);
         std::error_code error;
+        if (!relativeFolder_.empty()) fs::remove_all(relativeFolder_, error);
         for (auto it = fs::recursive_directory_iterator(scene_.root, error); it != fs::recursive_directory_iterator();
              it.increment(error)) {
             if (it->is_directory(error) && !it->is_symlink(error)) fs::permissions(it->path(), fs::perms::owner_all,
@@ -267,15 +271,16 @@ protected:
         fs::remove_all(scene_.root, error);
     }
 
-    void Set_Environment(Env env) const {
+    void Set_Environment(Env env) {
         ::setenv("HOME", scene_.Home().c_str(), 1);
         ::unsetenv("XDG_CONFIG_HOME");
         switch (env) {
             case Env::Home: break;
             case Env::NoHome: ::unsetenv("HOME"); break;
-            // Relative to the folder the program works in, where it exists and could be written.
+            // Relative to the folder the program works in from its start on, where it exists and could be written.
             case Env::RelativeXdg:
-                fs::create_directories(fs::path(QDir::currentPath().toStdString()) / "no-such-config" / "tessel");
+                relativeFolder_ = fs::path(QCoreApplication::applicationDirPath().toStdString()) / "no-such-config";
+                fs::create_directories(relativeFolder_ / "tessel");
                 ::setenv("XDG_CONFIG_HOME", "no-such-config", 1);
                 break;
             case Env::AbsoluteXdg: ::setenv("XDG_CONFIG_HOME", (scene_.root / "xdg").c_str(), 1); break;
@@ -306,6 +311,7 @@ protected:
     }
 
     Scene scene_;
+    fs::path relativeFolder_;  // what a relative XDG_CONFIG_HOME would name
 
 private:
     mode_t oldUmask_ = 0;
@@ -365,9 +371,7 @@ TEST_P(RememberedSettings, StartsAsKeptAndWritesOnlyItsOwnFile) {
     for (const auto& [path, what] : after) EXPECT_TRUE(expected.count(path)) << path << " appeared: " << what;
     EXPECT_EQ(fs::exists("/.config/tessel"), rootConfigExisted) << "written at the top of the file system";
     if (c.env == Env::RelativeXdg) {
-        const fs::path relative = fs::path(QDir::currentPath().toStdString()) / "no-such-config";
-        EXPECT_TRUE(fs::is_empty(relative / "tessel")) << "written under the relative XDG_CONFIG_HOME";
-        fs::remove_all(relative);
+        EXPECT_TRUE(fs::is_empty(relativeFolder_ / "tessel")) << "written under the relative XDG_CONFIG_HOME";
     }
 }
 
