@@ -15,6 +15,7 @@
 #include "opponent/PCRecall.h"
 #include "opponent/RecallRules.h"
 #include "testkit/NullBestWins.h"
+#include "testkit/RecordingSettings.h"
 #include "testkit/FakeSurface.h"
 #include "testkit/SeededRandom.h"
 
@@ -124,7 +125,8 @@ void Computer_Turn_Full_Recall(benchmark::State& state) {
     surface.everyAnswer = false;
     SeededRandom random(3);
     NullBestWins bestWins;
-    Game game{p.g, surface, random, bestWins, p.pc};
+    RecordingSettings settings;
+    Game game{p.g, surface, random, bestWins, p.pc, settings};
     for (auto _ : state) {
         p = prepared;
         try {

@@ -20,8 +20,9 @@ fail() { echo "$name: $*" >&2; exit 1; }
 start_private_x "$work/xvfb.log" || fail "no X server could be started on :71 to :79"
 # Run from a Wayland session, the game would take the session's compositor before the private X server.
 unset WAYLAND_DISPLAY WAYLAND_SOCKET
-# The game in a folder of its own, where its tessel.dat stays.
+# The game in a folder of its own, where its tessel.dat stays, with settings of its own: it starts as a first run,
+# and the levels and flip times the benchmark chooses never reach the user's settings.
 cp "$game" "$work/tessel"
-(cd "$work" && exec ./tessel >"$work/tessel.log" 2>&1) &
+(cd "$work" && XDG_CONFIG_HOME="$work/config" exec ./tessel >"$work/tessel.log" 2>&1) &
 game_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessel$' | head -1) || fail "no window \"Tessel\""

@@ -6,10 +6,11 @@
 # Usage: bench/startup.sh [RUNS]     (15 runs of each unless told)
 # The programs come from build/, as ./test.sh builds them; TESSEL_BUILD names another build folder.
 #
-# The game always starts at Beginner, so its start is set against the floor at the Beginner window's size. Its
-# peak memory at Expert is read after choosing Game > Expert with the keyboard (the command does nothing while
-# the computer plays, so it is chosen until the window takes the Expert size), against the floor started at that
-# size.
+# The game starts at Beginner, so its start is set against the floor at the Beginner window's size: before every
+# start its settings file (in a configuration folder of the benchmark's own) says Beginner and 1 s, as the game
+# writes it, so each start reads a settings file and none goes on from the Expert of the run before. Its peak
+# memory at Expert is read after choosing Game > Expert with the keyboard (the command does nothing while the
+# computer plays, so it is chosen until the window takes the Expert size), against the floor started at that size.
 set -euo pipefail
 
 runs=${1:-15}
@@ -42,6 +43,12 @@ unset WAYLAND_DISPLAY WAYLAND_SOCKET
 
 # The game in a folder of its own, where its tessel.dat stays.
 cp "$game" "$work/tessel"
+export XDG_CONFIG_HOME="$work/config"
+mkdir -p "$XDG_CONFIG_HOME/tessel"
+beginner_settings() {
+  printf '%s\n' "# Tessel's settings, written by the game whenever one changes (see tessel(6))." level=beginner flip-time=1 \
+    >"$XDG_CONFIG_HOME/tessel/tessel.conf"
+}
 
 # start NAME PROGRAM [ARGUMENTS...]: launches it under map_watch and sets map_ms and window once it is mapped.
 # (The watcher's pipes are not open in subshells, so these helpers answer in variables.)
@@ -100,6 +107,7 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (a == "nan" || b == "nan" || b == 0
 
 # The Beginner window's size, and from it the Expert one: 28-pixel cells in a 2-pixel border, the 44-pixel
 # status strip and the menu bar. Replaced by the size measured once the game reaches Expert.
+beginner_settings
 start Tessel "$work/tessel"
 measure_size
 beginner_w=$width
@@ -115,6 +123,7 @@ echo "X server $DISPLAY; Tessel's window at Beginner ${beginner_w}x${beginner_h}
 game_map=() game_peak=() game_expert_peak=()
 floor_map=() floor_peak=() floor_expert_map=() floor_expert_peak=()
 for ((run = 1; run <= runs; run++)); do
+  beginner_settings
   start Tessel "$work/tessel"
   game_map+=("$map_ms")
   sleep "$settle"

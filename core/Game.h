@@ -4,6 +4,7 @@
 class BestWinsUpdater;
 class Opponent;
 class RandomSource;
+class SettingsKeeper;
 class WindowSurface;
 struct GameState;
 
@@ -13,4 +14,5 @@ struct Game {
     RandomSource& random;
     BestWinsUpdater& bestWins;
     Opponent& opponent;
+    SettingsKeeper& settings;
 };

@@ -5,12 +5,12 @@
 #include <QFile>
 
 #include "dialogs/BestWins.h"
-#include "dialogs/BestWinsDataFolder.h"
 #include "dialogs/DialogKeeper.h"
+#include "disk/UserFolders.h"
 #include "records/BestWinsDialogHolder.h"
 #include "records/BestWinsDiskFile.h"
+#include "records/BestWinsKeeper.h"
 #include "records/BestWinsPlace.h"
-#include "records/BestWinsRules.h"
 
 class BestWinsService::Holder final : public BestWinsDialogHolder {
 public:
@@ -30,23 +30,26 @@ BestWinsService::BestWinsService(const GameState& state, const WindowSurface& su
 
 BestWinsService::~BestWinsService() = default;
 
-BestWinsDiskFile& BestWinsService::File() {
-    if (!file_) {
+BestWinsKeeper& BestWinsService::Keeper() {
+    if (!keeper_) {
         if (folder_.isEmpty()) {
             const std::filesystem::path programDir(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
-            const BestWinsPlace place = Best_Wins_Place(programDir, Best_Wins_Data_Folder());
+            const BestWinsPlace place = Best_Wins_Place(programDir, User_Data_Folder());
             folder_ = QFile::decodeName(QByteArray::fromStdString(place.file.parent_path().string()));
             file_ = std::make_unique<BestWinsDiskFile>(place);
         } else {
             const QString path = QDir(folder_).filePath(QStringLiteral("tessel.dat"));
             file_ = std::make_unique<BestWinsDiskFile>(QFile::encodeName(path).toStdString());
         }
+        keeper_ = std::make_unique<BestWinsKeeper>(state_, surface_, *dialog_, *file_);
     }
-    return *file_;
+    return *keeper_;
 }
 
-void BestWinsService::Load_Best_Wins() { ::Load_Best_Wins(table_, File()); }
+void BestWinsService::Load_Best_Wins() { Keeper().Load_Best_Wins(); }
 
-void BestWinsService::Update_Best_Wins(int pct) { ::Update_Best_Wins(table_, state_, *dialog_, File(), pct); }
+void BestWinsService::Update_Best_Wins(int pct) { Keeper().Update_Best_Wins(pct); }
 
-void BestWinsService::mnuBest_Click() { ::mnuBest_Click(table_, state_, surface_, *dialog_, File()); }
+void BestWinsService::mnuBest_Click() { Keeper().mnuBest_Click(); }
+
+BestWinsTable& BestWinsService::Table() { return Keeper().Book().table; }

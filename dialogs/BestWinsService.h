@@ -10,6 +10,7 @@
 
 class BestWins;
 class BestWinsDiskFile;
+class BestWinsKeeper;
 class QWidget;
 class WindowSurface;
 struct GameState;
@@ -31,17 +32,19 @@ public:
 
     // The folder of tessel.dat; empty until Load_Best_Wins has decided it.
     QString Folder() const { return folder_; }
-    // This run's table: filled by Load_Best_Wins, changed by Update_Best_Wins and mnuBest_Click.
-    BestWinsTable& Table() { return table_; }
+    // The table as this run last saw it: filled by Load_Best_Wins, looked up again in the file by
+    // Update_Best_Wins and mnuBest_Click, with this run's changes.
+    BestWinsTable& Table();
 
 private:
     class Holder;
-    BestWinsDiskFile& File();
+    // The file and the rules on it, made at the first use, when the file's folder is decided.
+    BestWinsKeeper& Keeper();
 
     const GameState& state_;  // read for the level and whether a command may run
     const WindowSurface& surface_;
-    BestWinsTable table_;
     std::unique_ptr<Holder> dialog_;
     QString folder_;
     std::unique_ptr<BestWinsDiskFile> file_;
+    std::unique_ptr<BestWinsKeeper> keeper_;
 };

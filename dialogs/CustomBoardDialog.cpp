@@ -58,6 +58,11 @@ CustomBoardDialog::CustomBoardDialog(QWidget* parent)
     Place_On_Screen(*this, 2.5, 2.5);
 }
 
+void CustomBoardDialog::Set_Numbers(int equals, int couples) {
+    VScroll(1).setValue(kShownFromValue - equals);
+    VScroll(0).setValue(kShownFromValue - couples);
+}
+
 void CustomBoardDialog::VScroll_Change(int index) {
     Number_Box(index).Set_Text(QString::number(kShownFromValue - VScroll(index).value()));
 }

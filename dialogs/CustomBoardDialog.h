@@ -18,6 +18,9 @@ public:
     // The Load handler: built with 2 equals and 32 couples, placed at 1/2.5 of the screen.
     explicit CustomBoardDialog(QWidget* parent = nullptr);
 
+    // Moves the bars to show these numbers (equals 2..10, couples 10..55), as the user's arrows would.
+    void Set_Numbers(int equals, int couples);
+
     NumberBox& Number_Box(int index) { return *numberBox_.at(static_cast<std::size_t>(index)); }
     QScrollBar& VScroll(int index) { return *vScroll_.at(static_cast<std::size_t>(index)); }
 

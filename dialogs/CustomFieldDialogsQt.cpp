@@ -6,12 +6,26 @@
 
 CustomFieldDialogsQt::CustomFieldDialogsQt(QWidget* parent) : customBoard_(parent), thinkDepth_(parent) {}
 
-void CustomFieldDialogsQt::Show_Custom_Board() { customBoard_.Show(); }
+void CustomFieldDialogsQt::Offer_Custom_Board(int equals, int couples) {
+    firstOffer_ = std::pair(equals, couples);
+}
 
-DialogTag CustomFieldDialogsQt::Custom_Board_Tag() { return customBoard_.Touch().Tag(); }
+CustomBoardDialog& CustomFieldDialogsQt::Board() {
+    const bool made = customBoard_.Existing() == nullptr;
+    CustomBoardDialog& dialog = customBoard_.Touch();
+    if (made && firstOffer_) {
+        dialog.Set_Numbers(firstOffer_->first, firstOffer_->second);
+        firstOffer_.reset();
+    }
+    return dialog;
+}
+
+void CustomFieldDialogsQt::Show_Custom_Board() { Board().Show_Modal(); }
+
+DialogTag CustomFieldDialogsQt::Custom_Board_Tag() { return Board().Tag(); }
 
 std::string CustomFieldDialogsQt::Custom_Board_Number(int index) {
-    return customBoard_.Touch().Number_Box(index).Text().toStdString();
+    return Board().Number_Box(index).Text().toStdString();
 }
 
 void CustomFieldDialogsQt::Set_Think_Depth_Max(int max) { thinkDepth_.Touch().VScroll().setMaximum(max); }

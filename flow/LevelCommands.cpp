@@ -1,22 +1,19 @@
 #include "flow/LevelCommands.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
 
 #include "core/CommandGate.h"
+#include "core/FlipTimes.h"
 #include "core/Game.h"
 #include "core/GameState.h"
 #include "core/Levels.h"
-#include "core/WindowSurface.h"
+#include "core/SettingsKeeper.h"
 #include "flow/CustomFieldDialogs.h"
 #include "flow/GameFlow.h"
 
 namespace {
-
-// Seconds of the flip-time items 1..5, at index item - 1.
-constexpr std::array<float, 5> kFlipTimes{0.5f, 0.75f, 1.0f, 2.0f, 3.0f};
 
 // The decimal number at the start of a box text ("32" followed by a line
 // break reads 32), to the nearest integer with halves to even; 0 when the
@@ -57,6 +54,7 @@ void Choose_Custom(Game& game, CustomFieldDialogs& dialogs) {
     if (!In_Range(depth, 1, couples)) return;
 
     Set_Custom_Level(g, equals, couples, depth);
+    game.settings.Level_Chosen(g);
     Play_New_Game(game);
 }
 
@@ -66,15 +64,18 @@ void mnuPlyLevel_Click(Game& game, CustomFieldDialogs& dialogs, int index) {
     if (!May_Command(game.state, game.surface)) return;
     if (In_Range(index, 1, static_cast<int>(kFixedLevels.size()))) {
         Set_Fixed_Level(game.state, index);
+        // Kept before the deal: the game that follows may hold the handler for long, and the close box ends the
+        // program wherever it is.
+        game.settings.Level_Chosen(game.state);
         Play_New_Game(game);
     } else if (index == kCustomLevel) {
         Choose_Custom(game, dialogs);
     }
 }
 
-void mnutime_Click(GameState& g, WindowSurface& surface, int index) {
-    if (!May_Command(g, surface)) return;
+void mnutime_Click(Game& game, int index) {
+    if (!May_Command(game.state, game.surface)) return;
     if (!In_Range(index, 1, static_cast<int>(kFlipTimes.size()))) return;
-    g.FlipTime = kFlipTimes[static_cast<std::size_t>(index - 1)];
-    for (int item = 1; item <= static_cast<int>(kFlipTimes.size()); ++item) surface.Set_Time_Check(item, item == index);
+    Set_Flip_Time(game.state, game.surface, index);
+    game.settings.Flip_Time_Chosen(index);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,8 +20,8 @@ class MemoryFile final : public BestWinsStore {
 public:
     explicit MemoryFile(std::string bytes) : bytes_(std::move(bytes)) {}
     std::optional<std::string> Read() override { return bytes_; }
-    bool Write(const std::string& bytes) override {
-        bytes_ = bytes;
+    bool Update(const std::function<std::string(const std::optional<std::string>& now)>& change) override {
+        bytes_ = change(bytes_);
         return true;
     }
     const std::string& Bytes() const { return bytes_; }

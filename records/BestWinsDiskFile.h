@@ -1,4 +1,5 @@
-// tessel.dat on disk: its head read without ever blocking, and replaced whole through a temporary file of our own.
+// tessel.dat on disk: its head read without ever blocking, and replaced whole, under its folder's lock, through a
+// temporary file of our own.
 #pragma once
 
 #include <filesystem>
@@ -12,13 +13,18 @@ public:
     explicit BestWinsDiskFile(std::filesystem::path file);
     explicit BestWinsDiskFile(BestWinsPlace place);
 
-    // The first 64 KiB of the file (the six records live there). Nothing when there is no file, and
-    // nothing when it cannot be read, is no regular file or is closed to reading by its permissions:
-    // such a file still holds something we did not see, so every later Write of this object fails.
+    // The first 64 KiB of the file (the six records live there); while the file does not exist, those of the
+    // place's first table. Nothing when there is none, and nothing when it cannot be read, is no regular file
+    // or is closed to reading by its permissions.
     std::optional<std::string> Read() override;
-    // Fails, leaving everything as it was, when the file is no regular file or its permissions make
-    // it read-only. A link is replaced at the file it leads to, with that file's permissions.
-    bool Write(const std::string& bytes) override;
+    // Fails, leaving everything as it was, when the place may not be written, when the file cannot be read now
+    // (it still holds something we did not see), is no regular file or its permissions make it read-only. A
+    // link is followed when it is ours or its folder's owner's, and replaced at the file it leads to, with that
+    // file's permissions. Each save also removes the temporary files that dead games left beside the file.
+    bool Update(const std::function<std::string(const std::optional<std::string>& now)>& change) override;
+
+    // Replaces the file with these bytes, whatever it holds now (if it can be read).
+    bool Write(const std::string& bytes);
 
     const std::filesystem::path& Path() const { return place_.file; }
 

@@ -1,8 +1,7 @@
 #include "records/BestWinsPlace.h"
 
-#include <system_error>
-
-#include "records/BestWinsPermission.h"
+#include "disk/Permission.h"
+#include "disk/UserFolders.h"
 
 namespace {
 
@@ -15,7 +14,6 @@ BestWinsPlace Best_Wins_Place(const std::filesystem::path& programDir,
     const std::filesystem::path beside = programDir / kFileName;
     if (Folder_Takes_Files(programDir)) return {beside, std::nullopt, true};
     if (!dataDir) return {beside, std::nullopt, false};
-    std::error_code error;
-    std::filesystem::create_directories(*dataDir, error);  // a failure shows at the first save
+    Make_User_Folder(*dataDir);  // a failure shows at the first save
     return {*dataDir / kFileName, beside, true};
 }

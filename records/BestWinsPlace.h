@@ -10,8 +10,8 @@ struct BestWinsPlace {
     bool mayWrite = true;                            // false: every save of this run fails
 };
 
-// The program's folder when we may write there. Otherwise the user's data folder (created here),
-// whose first table is the one beside the program until it has a file of its own; with no data
+// The program's folder when we may write there. Otherwise the user's data folder (created here, readable by
+// the user alone), whose first table is the one beside the program until it has a file of its own; with no data
 // folder (no usable home) the file beside the program is only read, and nothing is written.
 BestWinsPlace Best_Wins_Place(const std::filesystem::path& programDir,
                               const std::optional<std::filesystem::path>& dataDir);

@@ -1,9 +1,11 @@
 #include "records/BestWinsRules.h"
 
+#include <optional>
 #include <string>
 
 #include "core/CommandGate.h"
 #include "core/GameState.h"
+#include "records/BestWinsBook.h"
 #include "records/BestWinsDialogHolder.h"
 #include "records/BestWinsFile.h"
 #include "records/BestWinsStore.h"
@@ -17,6 +19,16 @@ void Fill_From_Table(const BestWinsTable& table, BestWinsView& d) {
     for (int i = 1; i <= 3; ++i) d.Set_Text(3 + i, std::to_string(table.BestScore[i]));
 }
 
+// What the record dialog's showing at level changed. OK copies the level's own row: the other rows it shows
+// are the table as it was when the showing began, which another game may have changed since.
+std::optional<BestWinsChange> Change_Of_Showing(const BestWinsView& d, int level, int pct) {
+    switch (d.Tag()) {
+        case DialogTag::ClearThenOK: return BestWinsChange{};
+        case DialogTag::OK: return BestWinsChange{level, d.Text(level), pct};
+        default: return std::nullopt;
+    }
+}
+
 }  // namespace
 
 void Load_Best_Wins(BestWinsTable& table, BestWinsStore& file) {
@@ -27,13 +39,20 @@ void Load_Best_Wins(BestWinsTable& table, BestWinsStore& file) {
     }
 }
 
-bool Save_Best_Wins(const BestWinsTable& table, BestWinsStore& file) { return file.Write(Format_Best_Wins(table)); }
+bool Save_Best_Wins(const BestWinsTable& table, BestWinsStore& file) {
+    const std::string bytes = Format_Best_Wins(table);
+    return file.Update([&bytes](const std::optional<std::string>&) { return bytes; });
+}
 
-void Update_Best_Wins(BestWinsTable& table, const GameState& g, BestWinsDialogHolder& dialog, BestWinsStore& file,
+void Update_Best_Wins(BestWinsBook& book, const GameState& g, BestWinsDialogHolder& dialog, BestWinsStore& file,
                       int pct) {
     const int level = g.Level;
     if (level < 1 || level > 3) return;  // Custom games take no part
 
+    // No lock is held while the dialog waits for the user: another game may save meanwhile, and its record is
+    // met again when this one saves.
+    Look_Up(book, file);
+    const BestWinsTable& table = book.table;
     if (table.BestScore[level] < pct) {
         BestWinsView& d = dialog.Touch();
         for (int i = 1; i <= 3; ++i) d.Set_Editable(i, false);
@@ -43,32 +62,23 @@ void Update_Best_Wins(BestWinsTable& table, const GameState& g, BestWinsDialogHo
             d.Set_Text(3 + i, std::to_string(i == level ? pct : int{table.BestScore[i]}));
         }
         d.Show_Modal();
+        // Without a showing the dialog's Tag and boxes are what an earlier showing left: its OK or its clearing
+        // is already in the table, so only a showing of this game's own changes anything.
+        if (const auto change = Change_Of_Showing(dialog.Touch(), level, pct)) Make_Change(book, *change);
     }
-
-    // Without a showing this meets what the last one left: its boxes then hold the table itself,
-    // so the table stays as it is.
-    BestWinsView& d = dialog.Touch();
-    const DialogTag tag = d.Tag();
-    if (tag == DialogTag::ClearThenOK) {
-        Clear_Best_Wins(table);
-    } else if (tag == DialogTag::OK) {
-        for (int i = 1; i <= 3; ++i) {
-            table.BestName[i] = d.Text(i);
-            table.BestScore[i] = Parse_Score(d.Text(3 + i)).value_or(0);
-        }
-    }
-    Save_Best_Wins(table, file);
+    Save_Changes(book, file);
 }
 
-void mnuBest_Click(BestWinsTable& table, const GameState& g, const WindowSurface& surface, BestWinsDialogHolder& dialog,
+void mnuBest_Click(BestWinsBook& book, const GameState& g, const WindowSurface& surface, BestWinsDialogHolder& dialog,
                    BestWinsStore& file) {
     if (!May_Command(g, surface)) return;
+    Look_Up(book, file);
     BestWinsView& d = dialog.Touch();
-    Fill_From_Table(table, d);
+    Fill_From_Table(book.table, d);
     for (int box = 1; box <= 6; ++box) d.Set_Editable(box, false);
     d.Show_Modal();
     if (dialog.Touch().Tag() == DialogTag::ClearThenOK) {
-        Clear_Best_Wins(table);
-        Save_Best_Wins(table, file);
+        Make_Change(book, BestWinsChange{});
+        Save_Changes(book, file);
     }
 }

@@ -1,26 +1,30 @@
 // What the game does with its Best Wins table: loads and saves it, offers it each result, shows it from the menu.
+// Each of them looks at the file as it is then, so that games played side by side keep each other's records.
 #pragma once
 
 class BestWinsDialogHolder;
 class BestWinsStore;
 class WindowSurface;
+struct BestWinsBook;
 struct BestWinsTable;
 struct GameState;
 
 // The table from the file; the cleared table when there is none or it cannot be read. Creates no file.
 void Load_Best_Wins(BestWinsTable& table, BestWinsStore& file);
 
-// Writes the table. A failed write leaves the old file and the table as they were; the game
-// goes on without a word, so the result is only for tests.
+// Writes the table whole. A failed write leaves the old file as it was; the game goes on without a word, so the
+// result is only for tests.
 bool Save_Best_Wins(const BestWinsTable& table, BestWinsStore& file);
 
-// End of a game at g.Level with the user's percentage pct (0..100). A result above the level's
-// best shows the record dialog; at levels 1..3 the dialog's Tag is then read, whether shown now
-// or left by an earlier showing, and the file rewritten. Custom games touch nothing.
-void Update_Best_Wins(BestWinsTable& table, const GameState& g, BestWinsDialogHolder& dialog, BestWinsStore& file,
+// End of a game at g.Level with the user's percentage pct (0..100). At levels 1..3 the table is looked up in the
+// file as it is now; a result above the level's best shows it in the record dialog. Only that showing's own
+// change is kept: the name entered with the result (OK) while the result still beats the level's best, or the
+// clearing (Clear Scores, then OK). Then the file is written, as it is by then with this game's changes, also
+// when nothing changed. Custom games touch nothing.
+void Update_Best_Wins(BestWinsBook& book, const GameState& g, BestWinsDialogHolder& dialog, BestWinsStore& file,
                       int pct);
 
-// The menu's view of the table, read-only; only Clear Scores then OK changes it, and writes at once.
-// Does nothing while a command may not run.
-void mnuBest_Click(BestWinsTable& table, const GameState& g, const WindowSurface& surface, BestWinsDialogHolder& dialog,
+// The menu's view of the table as the file holds it now (with this game's unsaved changes), read-only; only
+// Clear Scores then OK changes it, and writes at once. Does nothing while a command may not run.
+void mnuBest_Click(BestWinsBook& book, const GameState& g, const WindowSurface& surface, BestWinsDialogHolder& dialog,
                    BestWinsStore& file);

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +53,11 @@ public:
         }
         const BestWinsEnding e = endings.front();
         endings.pop_front();
+        if (meanwhile && *meanwhile) {
+            const std::function<void()> happen = std::move(*meanwhile);
+            *meanwhile = nullptr;
+            happen();
+        }
         if (e.typed) Type(*e.typed);
         if (e.clearFirst) ClearScore_Click(*this);
         switch (e.exit) {
@@ -86,6 +92,8 @@ public:
     mutable int tagReads = 0;
     std::vector<Seen> seen;
     std::deque<BestWinsEnding> endings;
+    // Its holder's: what happens while the next showing is open, once.
+    std::function<void()>* meanwhile = nullptr;
 
 private:
     static std::size_t Index(int box) {
@@ -107,6 +115,7 @@ public:
         }
         if (!dialog) {
             dialog = std::make_unique<FakeBestWinsDialog>();
+            dialog->meanwhile = &meanwhile;
             dialog->endings = std::move(endings);
             endings.clear();
             ++created;
@@ -124,6 +133,8 @@ public:
     std::unique_ptr<FakeBestWinsDialog> dialog;
     int touches = 0;
     int created = 0;
+    // Happens while the next showing is open, whichever dialog shows it (another game saving, say).
+    std::function<void()> meanwhile;
 
 private:
     std::deque<BestWinsEnding> endings;
@@ -136,8 +147,9 @@ public:
         ++reads;
         return file;
     }
-    bool Write(const std::string& bytes) override {
+    bool Update(const std::function<std::string(const std::optional<std::string>& now)>& change) override {
         ++writeAttempts;
+        const std::string bytes = change(file);
         if (failWrites) return false;
         file = bytes;
         ++writes;

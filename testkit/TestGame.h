@@ -8,10 +8,13 @@
 #include "opponent/PCPlayer.h"
 #include "testkit/FakeSurface.h"
 #include "testkit/RecordingBestWins.h"
+#include "testkit/RecordingSettings.h"
 #include "testkit/ScriptedRandom.h"
 
 struct TestGame {
-    explicit TestGame(std::uint32_t seed = 1) : random(seed), bestWins(&surface) { Set_Start_Values(state); }
+    explicit TestGame(std::uint32_t seed = 1) : random(seed), bestWins(&surface), settings(&surface) {
+        Set_Start_Values(state);
+    }
 
     // Deals a new game at the current level that the user begins: the lot, the
     // first draw after the deal's reseed, is 0.
@@ -31,5 +34,6 @@ struct TestGame {
     ScriptedRandom random;
     RecordingBestWins bestWins;
     PCPlayer pc;
-    Game game{state, surface, random, bestWins, pc};
+    RecordingSettings settings;
+    Game game{state, surface, random, bestWins, pc, settings};
 };

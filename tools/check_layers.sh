@@ -14,18 +14,20 @@ build="${1:-}"
 # shared look (look/) serve the Qt layers only. A folder not in the tree is skipped. No layer may use a folder
 # that is not in its row: the tests, the tools, the benchmarks, a folder not yet placed here.
 declare -A may_use=(
+  [disk]=""
   [core]=""
   [opponent]="core"
   [flow]="core opponent"
-  [records]="core opponent flow"
+  [records]="disk core opponent flow"
+  [settings]="disk core"
   [assets]=""
   [look]=""
-  [dialogs]="core opponent flow records assets look"
-  [ui]="core opponent flow records dialogs assets look"
-  [app]="core opponent flow records dialogs ui assets look"
+  [dialogs]="disk core opponent flow records assets look"
+  [ui]="disk core opponent flow records settings dialogs assets look"
+  [app]="disk core opponent flow records settings dialogs ui assets look"
 )
-# The game's logic and its scores file build and test without Qt.
-qt_free=(core opponent flow records)
+# The game's logic, its scores file, its settings and the file code under them build and test without Qt.
+qt_free=(disk core opponent flow records settings)
 
 broken=0
 complain() { echo "$*"; broken=$((broken + 1)); }

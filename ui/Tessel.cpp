@@ -20,15 +20,16 @@
 #include "core/ClockRandom.h"
 #include "core/FaceImages.h"
 #include "core/Flags.h"
-#include "core/Levels.h"
 #include "dialogs/BestWinsService.h"
 #include "dialogs/CustomFieldDialogsQt.h"
 #include "dialogs/HelpMenu.h"
+#include "disk/UserFolders.h"
 #include "flow/GameCommands.h"
 #include "flow/GameFlow.h"
 #include "flow/LevelCommands.h"
 #include "look/FaceGrey.h"
 #include "look/Geometry.h"
+#include "settings/Settings.h"
 #include "ui/BoardAccessible.h"
 #include "ui/BoardReading.h"
 #include "ui/BoardView.h"
@@ -98,7 +99,7 @@ Tessel::Tessel(RandomSource* random)
     : ownRandom_(random ? nullptr : std::make_unique<ClockRandom>()),
       random_(random ? *random : *ownRandom_),
       bestWins_(std::make_unique<BestWinsService>(state_, *this, this)),
-      game_{state_, *this, random_, *bestWins_, pc_},
+      game_{state_, *this, random_, *bestWins_, pc_, settings_},
       customDialogs_(std::make_unique<CustomFieldDialogsQt>(this)),
       helpMenu_(std::make_unique<HelpMenu>(this)) {
     setWindowTitle(QStringLiteral("Tessel"));
@@ -180,7 +181,7 @@ void Tessel::Build_Menus() {
         // back to what the game set, and only the command moves it, through
         // Set_Time_Check. So a choice ignored while busy leaves it in place.
         connect(item, &QAction::triggered, this, [this, i] { mnutime_[i]->setChecked(timeChecked_[i]); });
-        On_Command(item, [this, i] { mnutime_Click(state_, *this, i); });
+        On_Command(item, [this, i] { mnutime_Click(game_, i); });
         mnutime_[i] = item;
     }
     Set_Time_Check(3, true);
@@ -220,8 +221,10 @@ void Tessel::Load() {
     // Best Wins lives beside the program and is named by its bare file name.
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     bestWins_->Load_Best_Wins();
+    const Settings kept = settings_.Open(User_Config_Folder());
+    customDialogs_->Offer_Custom_Board(kept.equals, kept.couples);
     // The window stays hidden until the first game has sized it.
-    Set_Start_Values(state_);
+    Set_Kept_Values(state_, *this, kept);
     Play_New_Game(game_);
 }
 

@@ -13,6 +13,7 @@
 #include "core/GameState.h"
 #include "core/WindowSurface.h"
 #include "opponent/PCPlayer.h"
+#include "settings/SettingsFile.h"
 #include "ui/HeldInput.h"
 
 class BestWinsService;
@@ -39,9 +40,10 @@ public:
     explicit Tessel(RandomSource* random = nullptr);
     ~Tessel() override;
 
-    // The Load handler, run once at start: works in the program's directory,
-    // reads Best Wins, sets the Beginner values and starts the first game,
-    // which shows the window (and, when the computer begins, plays its turn).
+    // The Load handler, run once at start: works in the program's directory, reads Best Wins and the settings
+    // kept in the user's configuration folder (as the environment names it now), sets the level and flip time
+    // they hold (Beginner and 1 s on a first run) and starts the first game, which shows the window (and, when the
+    // computer begins, plays its turn). Before it runs, the window keeps no settings.
     void Load();
 
     Game& Game_Bundle() { return game_; }
@@ -100,6 +102,7 @@ private:
     RandomSource& random_;
     std::unique_ptr<BestWinsService> bestWins_;
     PCPlayer pc_;
+    SettingsFile settings_;
     Game game_;
     // The Custom level's dialogs and the Help menu's windows, kept as windows of this one.
     std::unique_ptr<CustomFieldDialogsQt> customDialogs_;

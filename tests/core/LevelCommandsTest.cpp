@@ -62,8 +62,9 @@ struct RunningGame : ::testing::Test {
         t.state.TurnNo = 7;
         t.state.HumSets = 1;
         Take_Piece(t.state, 5);
-        mnutime_Click(t.state, t.surface, 4);
+        mnutime_Click(t.game, 4);
         t.surface.ClearCalls();
+        t.settings.kept.clear();
     }
     TestGame t;
     FakeCustomDialogs dialogs;
@@ -90,8 +91,8 @@ void PrintTo(const CustomFlowCase& c, std::ostream* os) { *os << c.name; }
 
 class CustomFlow : public RunningGame, public ::testing::WithParamInterface<CustomFlowCase> {};
 
-// Rule: Custom is Level 4 at once; OK in both dialogs builds the board by the Custom rules and deals it,
-// anything else leaves the running game as it was.
+// Rule: Custom is Level 4 at once; OK in both dialogs builds the board by the Custom rules, has it kept and deals
+// it, anything else leaves the running game as it was and keeps nothing.
 TEST_P(CustomFlow, PlaysTheConfirmedNumbersOrLeavesTheGame) {
     const CustomFlowCase c = GetParam();
     dialogs.custTag = c.custTag;
@@ -122,8 +123,13 @@ TEST_P(CustomFlow, PlaysTheConfirmedNumbersOrLeavesTheGame) {
     if (!c.plays) {
         EXPECT_TRUE(Running_Game(t) == before) << "the running game must go on unchanged";
         EXPECT_TRUE(t.surface.calls.empty());
+        EXPECT_TRUE(t.settings.kept.empty()) << "a Custom choice not confirmed is not kept";
         return;
     }
+    const std::string kept = "Level_Chosen(4," + std::to_string(c.equals) + "," + std::to_string(c.couples) + "," +
+                             std::to_string(c.recallSize) + ")";
+    EXPECT_EQ(t.settings.kept, std::vector<std::string>{kept});
+    EXPECT_EQ(t.surface.IndexOf(kept), 0) << "kept before the deal begins";
     EXPECT_EQ(t.state.Equals, c.equals);
     EXPECT_EQ(t.state.Couples, c.couples);
     EXPECT_EQ(t.state.Rows, c.rows);
@@ -191,7 +197,7 @@ void PrintTo(const FixedLevelCase& c, std::ostream* os) { *os << "level " << c.i
 
 class FixedLevel : public RunningGame, public ::testing::WithParamInterface<FixedLevelCase> {};
 
-// Rule: Beginner, Intermediate and Expert set their row of the level table and deal a new game at once.
+// Rule: Beginner, Intermediate and Expert set their row of the level table, have it kept and deal a new game at once.
 TEST_P(FixedLevel, SetsItsRowAndDeals) {
     const FixedLevelCase c = GetParam();
     t.state.Level = kCustomLevel;  // coming from a Custom game
@@ -209,6 +215,10 @@ TEST_P(FixedLevel, SetsItsRowAndDeals) {
     EXPECT_EQ(t.surface.Count("Place_Field(" + std::to_string(c.rows) + "," + std::to_string(c.cols) + ")"), 1);
     EXPECT_TRUE(dialogs.calls.empty());
     EXPECT_FLOAT_EQ(t.state.FlipTime, 2.0f);
+    const std::string kept = "Level_Chosen(" + std::to_string(c.index) + "," + std::to_string(c.equals) + "," +
+                             std::to_string(c.couples) + "," + std::to_string(c.recallSize) + ")";
+    EXPECT_EQ(t.settings.kept, std::vector<std::string>{kept});
+    EXPECT_EQ(t.surface.IndexOf(kept), 0) << "kept before the deal begins";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FixedLevel,
@@ -251,21 +261,23 @@ void PrintTo(const FlipTimeCase& c, std::ostream* os) { *os << "item " << c.inde
 
 class FlipTime : public RunningGame, public ::testing::WithParamInterface<FlipTimeCase> {};
 
-// Rule: each Flip Time item sets its wait and carries the only check mark; the running game goes on.
+// Rule: each Flip Time item sets its wait, carries the only check mark and is kept; the running game goes on.
 TEST_P(FlipTime, SetsTheWaitAndMovesTheCheckMark) {
     const FlipTimeCase c = GetParam();
     t.state.FlipTime = 99.0f;
     auto before = Running_Game(t);
     std::get<2>(before) = c.seconds;
 
-    mnutime_Click(t.state, t.surface, c.index);
+    mnutime_Click(t.game, c.index);
 
     EXPECT_FLOAT_EQ(t.state.FlipTime, c.seconds);
     std::vector<std::string> expected;
     for (int item = 1; item <= 5; ++item) {
         expected.push_back("Set_Time_Check(" + std::to_string(item) + "," + (item == c.index ? "1" : "0") + ")");
     }
-    EXPECT_EQ(t.surface.Texts(), expected) << "the marks change in ascending order, and nothing else happens";
+    expected.push_back("Flip_Time_Chosen(" + std::to_string(c.index) + ")");
+    EXPECT_EQ(t.surface.Texts(), expected)
+        << "the marks change in ascending order, the choice is kept, and nothing else happens";
     EXPECT_TRUE(Running_Game(t) == before) << "no new game";
     EXPECT_EQ(t.state.Level, 1);
 }
@@ -279,11 +291,12 @@ INSTANTIATE_TEST_SUITE_P(Items, FlipTime,
 TEST_F(RunningGame, IndexOutsideTheItemsDoesNothing) {
     const auto before = Running_Game(t);
     for (const int index : {-1, 0, 5, 6}) mnuPlyLevel_Click(t.game, dialogs, index);
-    for (const int index : {-1, 0, 6}) mnutime_Click(t.state, t.surface, index);
+    for (const int index : {-1, 0, 6}) mnutime_Click(t.game, index);
     EXPECT_TRUE(Running_Game(t) == before);
     EXPECT_EQ(t.state.Level, 1);
     EXPECT_TRUE(t.surface.calls.empty());
     EXPECT_TRUE(dialogs.calls.empty());
+    EXPECT_TRUE(t.settings.kept.empty());
 }
 
 // Rule: while the computer plays, the window is laid out, or the user's finished turn closes, both commands do nothing.
@@ -293,10 +306,10 @@ TEST_F(RunningGame, CommandsDoNothingWhileBusy) {
         Make_Busy(busy, t.state, t.surface);
         const auto before = Running_Game(t);
         for (int index = 1; index <= 4; ++index) mnuPlyLevel_Click(t.game, dialogs, index);
-        for (int index = 1; index <= 5; ++index) mnutime_Click(t.state, t.surface, index);
+        for (int index = 1; index <= 5; ++index) mnutime_Click(t.game, index);
         EXPECT_TRUE(Running_Game(t) == before);
         EXPECT_EQ(t.state.Level, 1);
-        EXPECT_TRUE(t.surface.calls.empty());
+        EXPECT_TRUE(t.surface.calls.empty()) << "nothing is kept either";
         EXPECT_TRUE(dialogs.calls.empty()) << "no dialog is shown";
         for (int item = 1; item <= 5; ++item) EXPECT_EQ(t.surface.timeChecks[item], item == 4) << item;
     }

@@ -30,7 +30,8 @@ struct NewGameFixture : ::testing::Test {
     ScriptedRandom random;
     RecordingBestWins bestWins;
     PCPlayer pc;
-    Game game{state, surface, random, bestWins, pc};
+    RecordingSettings settings;
+    Game game{state, surface, random, bestWins, pc, settings};
 };
 
 // Rule: when the user begins, a new game leaves a fresh deal, zero counters, turn 1 and the user's label red.

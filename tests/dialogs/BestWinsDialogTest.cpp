@@ -36,13 +36,14 @@ void Type(QWidget* widget, const QString& text) {
     }
 }
 
-// A main window stand-in with its Best Wins service, its file in a folder of its own.
+// A main window stand-in with its Best Wins service, its file in a folder of its own holding a table.
 struct BestWinsWindowFixture : ::testing::Test {
     BestWinsWindowFixture() {
         Set_Start_Values(state);
+        QFile f(folder.filePath(QStringLiteral("tessel.dat")));
+        if (f.open(QIODevice::WriteOnly)) f.write("\"Ann\"\r\n\"Bob\"\r\n\"Cy\"\r\n40\r\n50\r\n60\r\n");
+        f.close();
         service.Load_Best_Wins();
-        service.Table().BestName = {"", "Ann", "Bob", "Cy"};
-        service.Table().BestScore = {0, 40, 50, 60};
     }
 
     // Runs act on the dialog once it is shown modally by whatever the test calls next.

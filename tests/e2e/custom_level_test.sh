@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program in a real X server: the Custom level set up in its two dialogs with the keyboard (2 equals,
 # 10 couples, the offered think depth) plays a board of 4 rows of 5, and Help Topics shows the help page on its
-# light yellow.
+# light yellow. Started again, the program deals that Custom board at once.
 # Usage: custom_level_test.sh <tessel binary> [folder to keep the screenshots in]
 set -euo pipefail
 
@@ -69,5 +69,17 @@ echo "help page at $hx,$hy, $hw x $hh: $yellow% light yellow"
 xdotool mousemove $((hx + (5520 + 727) / 15)) $((hy + (5640 + 187) / 15)) click 1
 gone "Help for Tessel" || fail "OK did not close the help page"
 
+exit_through_menu "$window"
+
+# The next start remembers the Custom board and its think depth, and deals it at once.
+grep -qx 'level=custom' "$work/config/tessel/tessel.conf" &&
+  grep -qx 'custom-couples=10' "$work/config/tessel/tessel.conf" &&
+  grep -qx 'custom-depth=2' "$work/config/tessel/tessel.conf" ||
+  fail "the settings file holds: $(cat "$work/config/tessel/tessel.conf" 2>&1)"
+start_game "$work"
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessel$' | head -1) || fail "no window \"Tessel\""
+read -r _ _ ww wh < <(geometry "$window")
+[ "$ww" -eq 144 ] && [ "$wh" -eq $((160 + menu)) ] || fail "started again, the window is $ww x $wh, not the Custom 144 x $((160 + menu))"
+echo "started again: the Custom window $ww x $wh"
 exit_through_menu "$window"
 echo "PASS"

@@ -5,7 +5,8 @@
 # Sets: work (the folder), game_pid, xvfb_pid, DISPLAY; defines fail, shot, geometry, start_game, the board
 # helpers (pixel, reds, cell_crop, differs, users_turn, click_cell, taken), shown, gone,
 # choose_until_shown, ended and exit_through_menu. The program starts at once in work, unless start_later is set:
-# then the test calls start_game itself, as often as it likes, each time after the last run has ended.
+# then the test calls start_game itself, as often as it likes, each time after the last run has ended. Every run
+# keeps its settings in work/config, never in the user's own: each test starts as a first run.
 for tool in Xvfb xdpyinfo xdotool "${tools[@]}"; do
   command -v "$tool" >/dev/null || { echo "missing $tool: run tools/setup.sh"; exit 1; }
 done
@@ -34,7 +35,7 @@ unset WAYLAND_DISPLAY WAYLAND_SOCKET
 start_game() {
   local folder=${1:-$work}
   cp "$binary" "$folder/tessel"
-  (cd "$folder" && exec ./tessel >>"$work/tessel.log" 2>&1) &
+  (cd "$folder" && XDG_CONFIG_HOME="$work/config" exec ./tessel >>"$work/tessel.log" 2>&1) &
   game_pid=$!
 }
 [ -n "${start_later:-}" ] || start_game "$work"

@@ -1,12 +1,15 @@
-// The Best Wins table's rules against a stand-in dialog and file: loading, the end-of-game update, the menu view.
+// The Best Wins table's rules against a stand-in dialog and file: loading, the end-of-game update, the menu view,
+// and what another game saving meanwhile leaves.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/DialogTag.h"
 #include "core/GameState.h"
 #include "core/Levels.h"
+#include "records/BestWinsBook.h"
 #include "records/BestWinsFile.h"
 #include "records/BestWinsRules.h"
 #include "records/BestWinsTable.h"
@@ -45,37 +48,47 @@ void Expect_Table(const BestWinsTable& table, const Rows& want) {
     }
 }
 
-// A game state between games and the table at its start, with the parts the table's routines meet.
+// A game state between games, and the file holding the table at its start, with the parts the table's routines
+// meet; the game has looked at the file.
 struct BestWinsFixture : ::testing::Test {
     BestWinsFixture() {
         Set_Start_Values(state);
-        Put(table, kStart);
+        file.file = File_Of(kStart);
+        Load_Best_Wins(table, file);
     }
     void End_Game(int level, int pct) {
         state.Level = static_cast<std::uint8_t>(level);
-        Update_Best_Wins(table, state, dialog, file, pct);
+        Update_Best_Wins(book, state, dialog, file, pct);
     }
-    void Menu() { mnuBest_Click(table, state, surface, dialog, file); }
+    void Menu() { mnuBest_Click(book, state, surface, dialog, file); }
 
     GameState state;
-    BestWinsTable table;
+    BestWinsBook book;
+    BestWinsTable& table = book.table;
     FakeSurface surface;
     FakeBestWinsDialogHolder dialog;
     MemoryBestWinsStore file;
 };
 
-// One thing the user does: finish a game, or open the table from the menu.
+// One thing that happens: the user finishes a game or opens the table from the menu, or another game, played
+// beside this one, saves its table.
 struct Step {
-    enum Kind { Game, Menu } kind;
+    enum Kind { Game, Menu, Other } kind;
     int level = 0;
     int pct = 0;
     std::vector<BestWinsEnding> endings{};  // for the showings this step brings
+    Rows other{};                           // Other: the table the other game saves
+    std::optional<Rows> savedMeanwhile{};   // Game: what another game saves while the record dialog is open
 };
 
 Step Game(int level, int pct, std::vector<BestWinsEnding> endings = {}) {
     return {Step::Game, level, pct, std::move(endings)};
 }
+Step Game_Meanwhile(int level, int pct, BestWinsEnding ending, Rows saved) {
+    return {Step::Game, level, pct, {std::move(ending)}, {}, std::move(saved)};
+}
 Step Menu(BestWinsEnding ending) { return {Step::Menu, 0, 0, {ending}}; }
+Step Other(Rows saved) { return {Step::Other, 0, 0, {}, std::move(saved)}; }
 
 const BestWinsEnding kOK{};
 const BestWinsEnding kDnCare{false, std::nullopt, Exit::DnCare};
@@ -93,30 +106,32 @@ struct UpdateCase {
     int writes;   // the last one holds the table afterwards
 };
 
+
 void PrintTo(const UpdateCase& c, std::ostream* os) { *os << c.name; }
 
 class BestWinsUpdate : public BestWinsFixture, public ::testing::WithParamInterface<UpdateCase> {};
 
-// Rule: the end of a game changes the table and writes the file as the way the showing ended
-// says, reads a Tag left by an earlier showing when it shows nothing, and leaves Custom games out.
+// Rule: the end of a game changes the table and writes the file as the way the showing ended says, applied to the
+// file as it is then: a record or a clearing another game saved meanwhile stays, a Tag left by an earlier showing
+// changes nothing, and Custom games are left out.
 TEST_P(BestWinsUpdate, TableAndFileFollowHowTheShowingEnded) {
     const UpdateCase& c = GetParam();
     for (const Step& step : c.steps) {
         for (const BestWinsEnding& e : step.endings) dialog.Script({e});
-        if (step.kind == Step::Game) {
-            End_Game(step.level, step.pct);
-        } else {
-            Menu();
+        if (step.savedMeanwhile) {
+            dialog.meanwhile = [this, saved = *step.savedMeanwhile] { file.file = File_Of(saved); };
+        }
+        switch (step.kind) {
+            case Step::Game: End_Game(step.level, step.pct); break;
+            case Step::Menu: Menu(); break;
+            case Step::Other: file.file = File_Of(step.other); break;
         }
     }
     Expect_Table(table, c.table);
     EXPECT_EQ(dialog.Showings(), c.showings);
     EXPECT_EQ(file.writes, c.writes);
-    if (c.writes > 0) {
-        EXPECT_EQ(file.file, File_Of(c.table));
-    } else {
-        EXPECT_FALSE(file.file.has_value()) << "no file may be created";
-    }
+    EXPECT_EQ(file.file, File_Of(c.table)) << "the file holds the table";
+    EXPECT_TRUE(book.unsaved.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -154,7 +169,53 @@ INSTANTIATE_TEST_SUITE_P(
                    {Game(1, 70, {kOK}), Game(2, 99, {Typed("Dee", Exit::CloseBox)}), Game(3, 1)},
                    {{"YOU", "Bob", "Cy"}, {70, 50, 60}},
                    2,
-                   3}),
+                   3},
+        // Another game, played beside this one, saves its table between the steps or while the dialog is open.
+        UpdateCase{"RecordSavedByAnotherGameBeforeTheEndIsKept",
+                   {Other({{"Ann", "Bob", "Zed"}, {40, 50, 90}}), Game(1, 41, {Typed("Dee")})},
+                   {{"Dee", "Bob", "Zed"}, {41, 50, 90}},
+                   1,
+                   1},
+        UpdateCase{"RecordSavedByAnotherGameWhileTheDialogIsOpenIsKept",
+                   {Game_Meanwhile(1, 41, Typed("Dee"), {{"Ann", "Fay", "Cy"}, {40, 95, 60}})},
+                   {{"Dee", "Fay", "Cy"}, {41, 95, 60}},
+                   1,
+                   1},
+        UpdateCase{"BetterRecordSavedMeanwhileAtTheSameLevelWins",
+                   {Game_Meanwhile(1, 41, Typed("Dee"), {{"Eve", "Bob", "Cy"}, {80, 50, 60}})},
+                   {{"Eve", "Bob", "Cy"}, {80, 50, 60}},
+                   1,
+                   1},
+        UpdateCase{"ClearScoresClearsWhatAnotherGameSavedMeanwhile",
+                   {Game_Meanwhile(2, 99, kClearThenOK, {{"Ann", "Bob", "Zed"}, {40, 50, 90}})},
+                   kCleared,
+                   1,
+                   1},
+        UpdateCase{"DnCareKeepsWhatAnotherGameSavedMeanwhile",
+                   {Game_Meanwhile(2, 99, Typed("Dee", Exit::DnCare), {{"Ann", "Bob", "Zed"}, {40, 50, 90}})},
+                   {{"Ann", "Bob", "Zed"}, {40, 50, 90}},
+                   1,
+                   1},
+        UpdateCase{"NoRecordWritesTheFileAsItIsNow",
+                   {Other({{"Ann", "Fay", "Cy"}, {40, 95, 60}}), Game(2, 10)},
+                   {{"Ann", "Fay", "Cy"}, {40, 95, 60}},
+                   0,
+                   1},
+        UpdateCase{"StandingOKNeverCopiesStaleRows",
+                   {Game(1, 70, {Typed("Dee")}), Other({{"Dee", "Fay", "Gus"}, {70, 95, 99}}), Game(3, 10)},
+                   {{"Dee", "Fay", "Gus"}, {70, 95, 99}},
+                   1,
+                   2},
+        UpdateCase{"StandingClOKNeverClearsAnotherGamesRecord",
+                   {Menu(kClearThenOK), Other({{"Gil", "NOBODY", "NOBODY"}, {50, 0, 0}}), Game(2, 0)},
+                   {{"Gil", "NOBODY", "NOBODY"}, {50, 0, 0}},
+                   1,
+                   2},
+        UpdateCase{"MenuClearClearsAnotherGamesRecordItShowed",
+                   {Other({{"Gil", "Bob", "Cy"}, {50, 50, 60}}), Menu(kClearThenOK)},
+                   kCleared,
+                   1,
+                   1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Rule: a Custom game neither touches the dialog nor reads its Tag, even after a record elsewhere.
@@ -173,14 +234,31 @@ TEST_F(BestWinsFixture, CustomGameNeverTouchesTheDialog) {
     EXPECT_EQ(file.writes, 1);
 }
 
-// Rule: without a record the dialog is only touched (made if need be) and its Tag read, never shown.
-TEST_F(BestWinsFixture, NoRecordReadsTheTagOfANewDialogWithoutShowingIt) {
+// Rule: without a record the dialog is neither made, shown nor read: what an earlier showing left in it is no
+// change of this game's. The file is written all the same.
+TEST_F(BestWinsFixture, NoRecordLeavesTheDialogAlone) {
     End_Game(1, 40);
-    ASSERT_NE(dialog.dialog, nullptr);
-    EXPECT_EQ(dialog.created, 1);
-    EXPECT_TRUE(dialog.dialog->seen.empty());
-    EXPECT_EQ(dialog.dialog->tag, DialogTag::None);
-    EXPECT_GE(dialog.dialog->tagReads, 1);
+    EXPECT_EQ(dialog.touches, 0);
+    EXPECT_EQ(dialog.created, 0);
+
+    dialog.Script({kOK});
+    Menu();
+    const int tagReads = dialog.dialog->tagReads;
+    End_Game(2, 10);
+    EXPECT_EQ(dialog.dialog->tagReads, tagReads);
+    EXPECT_EQ(dialog.Showings(), 1);
+    EXPECT_EQ(file.writes, 2);
+}
+
+// Rule: the record dialog shows the table as the file holds it when the game ends, another game's record included.
+TEST_F(BestWinsFixture, RecordDialogShowsTheFileAsItIsNow) {
+    file.file = File_Of({{"Ann", "Fay", "Cy"}, {40, 95, 60}});
+    dialog.Script({kDnCare});
+    End_Game(1, 77);
+    const auto& seen = dialog.dialog->seen.back();
+    EXPECT_EQ(seen.text[2], "Fay");
+    EXPECT_EQ(seen.text[5], "95");
+    EXPECT_EQ(seen.text[1], "YOU");
 }
 
 // Rule: the record dialog shows the level's row with "YOU" and the result, the other rows from the
@@ -300,6 +378,8 @@ TEST_F(BestWinsFixture, MenuIsIdleWhileBusy) {
 
 // Rule: loading takes the table from the file, or the cleared table when there is none, and creates nothing.
 TEST_F(BestWinsFixture, LoadReadsTheFileOrStartsCleared) {
+    file.file.reset();
+    file.reads = 0;
     Load_Best_Wins(table, file);
     Expect_Table(table, kCleared);
     EXPECT_EQ(file.writeAttempts, 0);
@@ -310,7 +390,8 @@ TEST_F(BestWinsFixture, LoadReadsTheFileOrStartsCleared) {
     EXPECT_EQ(file.writeAttempts, 0);
 }
 
-// Rule: a write that fails leaves the old file and the table as the showing made it; the game goes on.
+// Rule: a write that fails leaves the old file and the table as the showing made it; the game goes on, and the
+// next save that can write writes this game's changes, applied to the file as it is then.
 TEST_F(BestWinsFixture, FailedWriteKeepsTheOldFileAndTheTable) {
     file.file = File_Of(kStart);
     file.failWrites = true;
@@ -320,10 +401,24 @@ TEST_F(BestWinsFixture, FailedWriteKeepsTheOldFileAndTheTable) {
     EXPECT_EQ(file.writeAttempts, 1);
     EXPECT_EQ(file.file, File_Of(kStart));
 
+    dialog.Script({kDnCare});
+    Menu();
+    EXPECT_EQ(dialog.dialog->seen.back().text[1], "Dee") << "the menu shows the record not yet saved";
+
     dialog.Script({kClearThenOK});
     Menu();
     Expect_Table(table, kCleared);
     EXPECT_EQ(file.file, File_Of(kStart));
+
+    // The disk takes saves again; another game has saved a record meanwhile, and this one a record after the
+    // clearing: the clearing and the record come after the other game's.
+    file.failWrites = false;
+    file.file = File_Of({{"Ann", "Fay", "Cy"}, {40, 95, 60}});
+    dialog.Script({Typed("Hal")});
+    End_Game(3, 30);
+    Expect_Table(table, {{"NOBODY", "NOBODY", "Hal"}, {0, 0, 30}});
+    EXPECT_EQ(file.file, File_Of({{"NOBODY", "NOBODY", "Hal"}, {0, 0, 30}}));
+    EXPECT_TRUE(book.unsaved.empty());
 }
 
 }  // namespace

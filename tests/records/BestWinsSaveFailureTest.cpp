@@ -24,6 +24,7 @@
 
 #include "core/GameState.h"
 #include "core/Levels.h"
+#include "records/BestWinsBook.h"
 #include "records/BestWinsDiskFile.h"
 #include "records/BestWinsFile.h"
 #include "records/BestWinsRules.h"
@@ -216,7 +217,8 @@ TEST_P(BestWinsSaveFailure, OldFileStaysAndTheTableLivesOnInMemory) {
     if (const std::string why = Prepare(); !why.empty()) GTEST_SKIP() << why;
     GameState g;
     Set_Start_Values(g);
-    BestWinsTable table;
+    BestWinsBook book;
+    BestWinsTable& table = book.table;
     const std::array<std::string, 3> names{"Ann", "Bob", "Cy"};
     for (int i = 1; i <= 3; ++i) {
         table.BestName[i] = names[i - 1];
@@ -246,19 +248,22 @@ TEST_P(BestWinsSaveFailure, OldFileStaysAndTheTableLivesOnInMemory) {
     FakeBestWinsDialogHolder dialog;
     dialog.Script({BestWinsEnding{false, "Dora", BestWinsEnding::Exit::OKBut}});
     g.Level = 2;
-    Update_Best_Wins(table, g, dialog, file, 75);
+    Update_Best_Wins(book, g, dialog, file, 75);
     Expect_Table(table, {"Ann", "Dora", "Cy"}, {10, 75, 30});
     expect_old_file_intact();
 
     // Clear Scores, then OK, from the menu.
     FakeSurface surface;
     dialog.Script({BestWinsEnding{true, std::nullopt, BestWinsEnding::Exit::OKBut}});
-    mnuBest_Click(table, g, surface, dialog, file);
+    mnuBest_Click(book, g, surface, dialog, file);
     Expect_Table(table, {"NOBODY", "NOBODY", "NOBODY"}, {0, 0, 0});
     expect_old_file_intact();
 
+    // The next game's end, without a record, writes what the failed saves could not.
     Lift();
-    EXPECT_TRUE(Save_Best_Wins(table, file));
+    g.Level = 1;
+    Update_Best_Wins(book, g, dialog, file, 0);
+    Expect_Table(table, {"NOBODY", "NOBODY", "NOBODY"}, {0, 0, 0});
     EXPECT_EQ(File_Bytes(File()), Format_Best_Wins(table));
 }
 

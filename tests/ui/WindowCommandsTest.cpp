@@ -3,11 +3,13 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <vector>
@@ -261,11 +263,19 @@ TEST_F(WindowCommandsTest, PressTurnsACardAndAFaceUpCardCannotBePickedAgain) {
     }
 }
 
-// Start: the window works in the program's folder, deals a Beginner game and shows itself.
+// Start: the window works in the program's folder, deals a Beginner game and shows itself (a first run: the home
+// keeps no settings).
 TEST_F(WindowCommandsTest, LoadStartsABeginnerGameInTheProgramsFolder) {
     const QString before = QDir::currentPath();
     QDir::setCurrent(QDir::tempPath());
+    const QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qunsetenv("XDG_CONFIG_HOME");
     window->Load();
+    qputenv("HOME", oldHome);
+    if (!oldConfig.isNull()) qputenv("XDG_CONFIG_HOME", oldConfig);
     EXPECT_EQ(QDir::currentPath(), QDir(QCoreApplication::applicationDirPath()).canonicalPath());
     EXPECT_EQ(State().Level, 1);
     EXPECT_EQ(State().CellCount, 64);

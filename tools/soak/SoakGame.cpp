@@ -9,6 +9,7 @@
 #include "opponent/PCPlayer.h"
 #include "testkit/GameInvariants.h"
 #include "testkit/NullBestWins.h"
+#include "testkit/RecordingSettings.h"
 #include "testkit/FakeSurface.h"
 #include "testkit/SeededRandom.h"
 
@@ -42,7 +43,8 @@ SoakOutcome Play_Soak_Game(const SoakGame& soak, int maxTurns) {
     SeededRandom random(draw());
     NullBestWins bestWins;
     PCPlayer pc;
-    Game game{state, surface, random, bestWins, pc};
+    RecordingSettings settings;  // a whole game runs no level command: nothing is kept
+    Game game{state, surface, random, bestWins, pc, settings};
     const auto user = Make_User(soak.user, draw());
     GameInvariants rules(state, pc.PCRecall, [&surface](int cell) { return surface.Face_Up(cell); });
 

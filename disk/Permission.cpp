@@ -1,4 +1,4 @@
-#include "records/BestWinsPermission.h"
+#include "disk/Permission.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-// Whether tessel.dat or its folder may be read or written by us, judged by the permission bits the user set.
+// Whether a file of ours or its folder may be read or written by us, judged by the permission bits the user set.
 #pragma once
 
 #include <filesystem>

@@ -1,11 +1,12 @@
-// tessel.dat on a real disk someone has tampered with: planted temp names, odd kinds of file, closed folders, no home.
+// tessel.dat on a real disk someone has tampered with: planted temp names, odd kinds of file, closed folders, no home,
+// XDG variables the XDG rules ignore.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,7 +21,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "dialogs/BestWinsDataFolder.h"
+#include "disk/TempFiles.h"
+#include "disk/UserFolders.h"
 #include "records/BestWinsDiskFile.h"
 #include "records/BestWinsFile.h"
 #include "records/BestWinsPlace.h"
@@ -84,6 +86,13 @@ std::string Describe(const fs::path& p) {
 
 std::string File(mode_t mode, const std::string& bytes) { return "file " + Octal(mode) + " " + Printable(bytes); }
 
+// The system's pid_max: process ids stay below it, so no process ever has this one.
+pid_t Never_A_Process() {
+    long max = 0;
+    std::ifstream("/proc/sys/kernel/pid_max") >> max;
+    return static_cast<pid_t>(max > 1 ? max : 4194304);
+}
+
 using Listing = std::map<std::string, std::string>;
 
 // Every path under root, links not followed, by its path relative to root.
@@ -96,6 +105,8 @@ Listing Snapshot(const fs::path& root) {
 }
 
 enum class Home { Usable, Unset, Empty, Root };
+// XDG_DATA_HOME: unset, a relative path (which the XDG rules say to ignore), or a folder of its own in the scene.
+enum class XdgData { Unset, Relative, Absolute };
 
 // The program's folder, a home with its data folder, and a folder outside both, in one scratch folder.
 struct Scene {
@@ -104,6 +115,7 @@ struct Scene {
     fs::path Outside() const { return root / "outside"; }
     fs::path HomeFolder() const { return root / "home"; }
     fs::path DataFolder() const { return HomeFolder() / ".local/share/tessel"; }
+    fs::path XdgDataFolder() const { return root / "xdg-data"; }
 
     static void Put(const fs::path& p, const std::string& bytes, mode_t mode) {
         std::ofstream(p, std::ios::binary) << bytes;
@@ -111,6 +123,14 @@ struct Scene {
     }
     static void Fifo(const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0) << p; }
     static void Link(const fs::path& p, const fs::path& target) { fs::create_symlink(target, p); }
+    // A temporary file of tessel.dat's as the game of that process id would have left it, last written minutes ago.
+    void Left_Temp(pid_t pid) const {
+        const fs::path p = Program() / Temp_Name("tessel.dat", pid, 0x5eed1e55);
+        Put(p, "\"half a tab", 0644);
+        const std::time_t then = std::time(nullptr) - 300;
+        const timespec times[2] = {{then, 0}, {then, 0}};
+        ::utimensat(AT_FDCWD, p.c_str(), times, 0);
+    }
     // The user's write permission on the program's folder taken away, as for an installed game.
     void Close_Program_Folder() const { fs::permissions(Program(), static_cast<fs::perms>(0555)); }
 
@@ -134,6 +154,7 @@ struct DiskCase {
     // What must differ afterwards, by path relative to the scratch folder ("missing": gone); the
     // rest must be as it was. Given the bytes the last save wrote.
     std::function<Listing(const std::string& saved)> changes;
+    XdgData xdgData = XdgData::Unset;
 };
 
 void PrintTo(const DiskCase& c, std::ostream* os) { *os << c.name; }
@@ -145,11 +166,11 @@ const Scores kZeros{0, 0, 0};
 
 Listing Nothing(const std::string&) { return {}; }
 Listing Beside_Program(const std::string& saved) { return {{"program/tessel.dat", File(0644, saved)}}; }
-// The data folder made (by the umask, 022 here) and the file written in it.
+// The data folder made, readable by the user alone as the XDG rules ask, and the file written in it.
 Listing In_New_Data_Folder(const std::string& saved) {
-    return {{"home/.local", "folder 0755"},
-            {"home/.local/share", "folder 0755"},
-            {"home/.local/share/tessel", "folder 0755"},
+    return {{"home/.local", "folder 0700"},
+            {"home/.local/share", "folder 0700"},
+            {"home/.local/share/tessel", "folder 0700"},
             {"home/.local/share/tessel/tessel.dat", File(0644, saved)}};
 }
 
@@ -196,6 +217,25 @@ const DiskCase kCases[] = {
      [](const Scene& s) {
          Old_File(s);
          Scene::Put(s.Program() / "tessel.dat.tmp", "\"half a tab", 0644);
+     },
+     Home::Usable, kOldNames, kOldScores, true, Beside_Program},
+    // A game killed between making its temporary file and the rename: the next save removes the file when that
+    // game's process is gone, and leaves it while a process of that id runs.
+    {"TempOfADeadGameIsRemoved",
+     [](const Scene& s) {
+         Old_File(s);
+         s.Left_Temp(Never_A_Process());
+     },
+     Home::Usable, kOldNames, kOldScores, true,
+     [](const std::string& saved) {
+         Listing changes = Beside_Program(saved);
+         changes["program/" + Temp_Name("tessel.dat", Never_A_Process(), 0x5eed1e55)] = "missing";
+         return changes;
+     }},
+    {"TempOfARunningProcessStays",
+     [](const Scene& s) {
+         Old_File(s);
+         s.Left_Temp(::getppid());
      },
      Home::Usable, kOldNames, kOldScores, true, Beside_Program},
 
@@ -251,14 +291,23 @@ const DiskCase kCases[] = {
     {"NoHomeWritesNothing", Old_File_In_Closed_Folder, Home::Unset, kOldNames, kOldScores, false, Nothing},
     {"EmptyHomeWritesNothing", Old_File_In_Closed_Folder, Home::Empty, kOldNames, kOldScores, false, Nothing},
     {"RootFolderAsHomeWritesNothing", Old_File_In_Closed_Folder, Home::Root, kOldNames, kOldScores, false, Nothing},
+    // A relative XDG_DATA_HOME is ignored: the data folder is the one in the home, wherever the program runs.
+    {"RelativeXdgDataHomeIsIgnored", Old_File_In_Closed_Folder, Home::Usable, kOldNames, kOldScores, true,
+     In_New_Data_Folder, XdgData::Relative},
+    {"AbsoluteXdgDataHomeHoldsTheDataFolder", Old_File_In_Closed_Folder, Home::Usable, kOldNames, kOldScores, true,
+     [](const std::string& saved) {
+         return Listing{{"xdg-data", "folder 0700"},
+                        {"xdg-data/tessel", "folder 0700"},
+                        {"xdg-data/tessel/tessel.dat", File(0644, saved)}};
+     },
+     XdgData::Absolute},
 };
 
 // One scratch folder per case, with HOME and XDG_DATA_HOME as the case wants them; everything
-// (environment, umask, permissions, folder) is put back on every way out.
+// (environment, umask, permissions, working folder, scratch folder) is put back on every way out.
 class BestWinsHostileDisk : public ::testing::TestWithParam<DiskCase> {
 protected:
     BestWinsHostileDisk() {
-        QCoreApplication::setApplicationName(QStringLiteral("tessel"));
         oldUmask_ = ::umask(022);
         std::string pattern = (fs::temp_directory_path() / "tessel-hostile-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) throw std::system_error(errno, std::generic_category(), "mkdtemp");
@@ -270,6 +319,7 @@ protected:
             if (const char* value = std::getenv(name)) saved_[name] = value;
         }
         ::unsetenv("XDG_DATA_HOME");
+        oldWorkingFolder_ = fs::current_path();
     }
     ~BestWinsHostileDisk() override {
         ::alarm(0);
@@ -282,6 +332,7 @@ protected:
         }
         ::umask(oldUmask_);
         std::error_code error;
+        fs::current_path(oldWorkingFolder_, error);
         fs::permissions(scene_.Program(), fs::perms::owner_all, fs::perm_options::add, error);
         fs::remove_all(scene_.root, error);
     }
@@ -295,10 +346,24 @@ protected:
         }
     }
 
+    // A relative XDG_DATA_HOME names a folder that exists here, in the working folder, and may be written.
+    void Set_Xdg_Data(XdgData xdg) const {
+        switch (xdg) {
+            case XdgData::Unset: break;
+            case XdgData::Relative:
+                fs::create_directory(scene_.Outside() / "relative");
+                fs::current_path(scene_.Outside());
+                ::setenv("XDG_DATA_HOME", "relative", 1);
+                break;
+            case XdgData::Absolute: ::setenv("XDG_DATA_HOME", scene_.XdgDataFolder().c_str(), 1); break;
+        }
+    }
+
     Scene scene_;
 
 private:
     mode_t oldUmask_ = 0;
+    fs::path oldWorkingFolder_;
     std::map<std::string, std::string> saved_;
 };
 
@@ -311,11 +376,12 @@ TEST_P(BestWinsHostileDisk, LeavesOnlyWhatTheCaseAllows) {
     c.plant(scene_);
     if (HasFatalFailure() || IsSkipped()) return;
     Set_Home(c.home);
+    Set_Xdg_Data(c.xdgData);
     const bool rootDataExisted = fs::exists("/.local/share/tessel");
     const Listing before = Snapshot(scene_.root);
     ::alarm(30);
 
-    BestWinsDiskFile file(Best_Wins_Place(scene_.Program(), Best_Wins_Data_Folder()));
+    BestWinsDiskFile file(Best_Wins_Place(scene_.Program(), User_Data_Folder()));
     BestWinsTable table = Table({"left", "over", "here"}, {201, 202, 203});
     Load_Best_Wins(table, file);
     for (int i = 1; i <= 3; ++i) {

@@ -1,0 +1,14 @@
+// How the level and flip-time commands have the settings they set kept, so that the next start begins with them.
+#pragma once
+
+struct GameState;
+
+class SettingsKeeper {
+public:
+    virtual ~SettingsKeeper() = default;
+    // A level command is about to deal a game at g's level: Level, and for Custom its Equals, Couples and
+    // RecallSize (the think depth times Equals).
+    virtual void Level_Chosen(const GameState& g) = 0;
+    // A flip-time command set item 1..5.
+    virtual void Flip_Time_Chosen(int item) = 0;
+};

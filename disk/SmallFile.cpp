@@ -1,0 +1,167 @@
+#include "disk/SmallFile.h"
+
+#include <cerrno>
+#include <chrono>
+#include <optional>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "disk/FolderLock.h"
+#include "disk/Permission.h"
+#include "disk/TempFiles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The system gives up on a path after as many links.
+constexpr int kMaxLinks = 40;
+
+fs::path Folder_Of(const fs::path& p) { return p.has_parent_path() ? p.parent_path() : fs::path("."); }
+
+// A link someone else planted cannot turn our save onto a file of ours.
+bool Link_Trusted(const fs::path& link, const struct stat& linkStat) {
+    if (linkStat.st_uid == ::geteuid()) return true;
+    struct stat folder {};
+    return ::stat(Folder_Of(link).c_str(), &folder) == 0 && folder.st_uid == linkStat.st_uid;
+}
+
+// The path at the end of p's links (p itself when it is no link), which need not exist yet. Nothing
+// when the chain loops, runs too long, or holds a link the rule does not follow.
+std::optional<fs::path> Resolve(fs::path p, LinkRule links) {
+    for (int hop = 0; hop <= kMaxLinks; ++hop) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+        if (links == LinkRule::Refuse || !Link_Trusted(p, st)) return std::nullopt;
+        std::error_code error;
+        const fs::path target = fs::read_symlink(p, error);
+        if (error) return std::nullopt;
+        p = target.is_absolute() ? target : Folder_Of(p) / target;
+    }
+    return std::nullopt;
+}
+
+// The head of a path that is no link (Resolve's answer). A FIFO or a device is never opened: opening
+// one may block or act on the device. O_NONBLOCK and O_NOFOLLOW still guard against a swap between the
+// look and the open.
+FileHead Read_Head(const fs::path& file) {
+    using Found = FileHead::Found;
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0) {
+        return {errno == ENOENT || errno == ENOTDIR ? Found::None : Found::Unreadable, {}, false};
+    }
+    if (!S_ISREG(st.st_mode) || !Bits_Permit(st, kRead)) return {Found::Unreadable, {}, false};
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return {errno == ENOENT ? Found::None : Found::Unreadable, {}, false};
+    // One byte beyond the limit tells whether the file goes on.
+    FileHead head{Found::Bytes, std::string(SmallFile::kHeadLimit + 1, '\0'), false};
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) head.found = Found::Unreadable;
+    std::size_t got = 0;
+    while (head.found == Found::Bytes && got < head.bytes.size()) {
+        const ssize_t n = ::read(fd, head.bytes.data() + got, head.bytes.size() - got);
+        if (n > 0) {
+            got += static_cast<std::size_t>(n);
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            head.found = Found::Unreadable;
+        }
+    }
+    ::close(fd);
+    if (head.found != Found::Bytes) return {head.found, {}, false};
+    head.cut = got > SmallFile::kHeadLimit;
+    head.bytes.resize(head.cut ? SmallFile::kHeadLimit : got);
+    return head;
+}
+
+struct TempFile {
+    int fd;
+    fs::path path;
+};
+
+// A new file beside the one it will replace, under a name no other process uses (Temp_Name), made only if
+// nothing of that name exists, link or FIFO or anything else. The umask sets its permissions.
+std::optional<TempFile> Create_Temp(const fs::path& folder, const fs::path& name) {
+    const auto seed = static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
+    for (unsigned attempt = 0; attempt < 100; ++attempt) {
+        fs::path path = folder / Temp_Name(name.string(), ::getpid(), seed + attempt * 2654435761u);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) return TempFile{fd, std::move(path)};
+        if (errno != EEXIST) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool Write_All(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Makes the rename itself survive a power cut. A folder that cannot be synced changes nothing:
+// the new file is in place either way.
+void Sync_Folder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Written to a temporary file, synced, renamed over the old file (target, which is no link): a reader sees
+// the old file or the new one, never a part. Only the temporary file made here is ever removed.
+bool Replace_At(const fs::path& target, const std::string& bytes) {
+    struct stat old {};
+    const bool replacing = ::lstat(target.c_str(), &old) == 0;
+    if (!replacing && errno != ENOENT) return false;
+    if (replacing && (!S_ISREG(old.st_mode) || !May_Access(target, kWrite))) return false;
+
+    // Judged by the folder's bits too: a folder the user closed stays closed, to root as well.
+    const fs::path folder = Folder_Of(target);
+    if (!Folder_Takes_Files(folder)) return false;
+    const std::optional<TempFile> temp = Create_Temp(folder, target.filename());
+    if (!temp) return false;
+    bool ok = !replacing || ::fchmod(temp->fd, old.st_mode & 07777) == 0;
+    ok = ok && Write_All(temp->fd, bytes) && ::fsync(temp->fd) == 0;
+    ok = ::close(temp->fd) == 0 && ok;
+    ok = ok && ::rename(temp->path.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temp->path.c_str());
+        return false;
+    }
+    Sync_Folder(folder);
+    return true;
+}
+
+}  // namespace
+
+SmallFile::SmallFile(std::filesystem::path file, LinkRule links) : file_(std::move(file)), links_(links) {}
+
+FileHead SmallFile::Read() const {
+    const std::optional<fs::path> target = Resolve(file_, links_);
+    if (!target) return {FileHead::Found::Unreadable, {}, false};
+    return Read_Head(*target);
+}
+
+SmallFile::Outcome SmallFile::Update(
+    const std::function<std::optional<std::string>(const FileHead& now)>& change) const {
+    const std::optional<fs::path> target = Resolve(file_, links_);
+    if (!target) return Outcome::Failed;
+    const fs::path folder = Folder_Of(*target);
+    const FolderLock lock(folder);
+    const FileHead now = Read_Head(*target);
+    if (now.found == FileHead::Found::Unreadable) return Outcome::Failed;
+    const std::optional<std::string> bytes = change(now);
+    if (!bytes) return Outcome::Unchanged;
+    const bool written = Replace_At(*target, *bytes);
+    Remove_Stale_Temps(folder, target->filename().string());
+    return written ? Outcome::Written : Outcome::Failed;
+}

@@ -1,0 +1,100 @@
+#include "settings/Settings.h"
+
+#include <array>
+#include <charconv>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/FlipTimes.h"
+#include "core/GameState.h"
+#include "core/Levels.h"
+#include "settings/SettingsText.h"
+
+namespace {
+
+// The file's keys; a new setting takes a key of its own, and a file written by an older version simply lacks it.
+constexpr const char* kLevelKey = "level";
+constexpr const char* kEqualsKey = "custom-equals";
+constexpr const char* kCouplesKey = "custom-couples";
+constexpr const char* kDepthKey = "custom-depth";
+constexpr const char* kFlipTimeKey = "flip-time";
+
+// The level's word in the file, at index level - 1.
+constexpr std::array<std::string_view, 4> kLevelWords{"beginner", "intermediate", "expert", "custom"};
+// The Flip Time items' seconds as the file writes them, at index item - 1.
+constexpr std::array<std::string_view, 5> kFlipTimeWords{"0.5", "0.75", "1", "2", "3"};
+
+// A whole number written with decimal digits alone, within low..high.
+std::optional<int> Number(const std::optional<std::string>& text, int low, int high) {
+    if (!text || text->empty() || text->front() < '0' || text->front() > '9') return std::nullopt;
+    int value = 0;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+    if (error != std::errc{} || end != text->data() + text->size() || value < low || value > high) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<int> Level_Of(const std::optional<std::string>& word) {
+    for (std::size_t i = 0; word && i < kLevelWords.size(); ++i) {
+        if (*word == kLevelWords[i]) return static_cast<int>(i) + 1;
+    }
+    return std::nullopt;
+}
+
+// Seconds written as a decimal number ("0.75", "1", "1.0"), when they are a time of the menu.
+std::optional<int> Flip_Item_Of(const std::optional<std::string>& text) {
+    if (!text || text->empty() || text->front() < '0' || text->front() > '9') return std::nullopt;
+    double seconds = 0;
+    const auto [end, error] =
+        std::from_chars(text->data(), text->data() + text->size(), seconds, std::chars_format::fixed);
+    if (error != std::errc{} || end != text->data() + text->size()) return std::nullopt;
+    const int item = Flip_Time_Item(seconds);
+    if (item == 0) return std::nullopt;
+    return item;
+}
+
+}  // namespace
+
+Settings Read_Settings(const SettingsText& text) {
+    Settings s;
+    s.level = Level_Of(text.Value(kLevelKey)).value_or(s.level);
+    s.flipItem = Flip_Item_Of(text.Value(kFlipTimeKey)).value_or(s.flipItem);
+    // The board's two numbers stand or fall together: half of a board is no board the user chose.
+    const std::optional<int> equals = Number(text.Value(kEqualsKey), kMinEquals, kMaxEquals);
+    const std::optional<int> couples = Number(text.Value(kCouplesKey), kMinCouples, kMaxCouples);
+    if (equals && couples) {
+        s.equals = *equals;
+        s.couples = Raise_Couples(*couples);
+    }
+    s.depth = Number(text.Value(kDepthKey), 1, s.couples).value_or(s.depth);
+    return s;
+}
+
+bool Keep_Level(SettingsText& text, const GameState& g) {
+    const std::size_t level = g.Level;
+    if (level < 1 || level > kLevelWords.size()) return false;
+    bool changed = text.Set(kLevelKey, std::string(kLevelWords[level - 1]));
+    if (g.Level == kCustomLevel && g.Equals > 0) {
+        changed = text.Set(kEqualsKey, std::to_string(g.Equals)) || changed;
+        changed = text.Set(kCouplesKey, std::to_string(g.Couples)) || changed;
+        changed = text.Set(kDepthKey, std::to_string(g.RecallSize / g.Equals)) || changed;
+    }
+    return changed;
+}
+
+bool Keep_Flip_Time(SettingsText& text, int item) {
+    if (item < 1 || item > static_cast<int>(kFlipTimeWords.size())) return false;
+    return text.Set(kFlipTimeKey, std::string(kFlipTimeWords[static_cast<std::size_t>(item - 1)]));
+}
+
+void Set_Kept_Values(GameState& g, WindowSurface& surface, const Settings& s) {
+    Set_Start_Values(g);
+    if (s.level == kCustomLevel) {
+        Set_Custom_Level(g, s.equals, s.couples, s.depth);
+    } else {
+        Set_Fixed_Level(g, s.level);
+    }
+    Set_Flip_Time(g, surface, s.flipItem);
+}

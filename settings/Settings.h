@@ -1,0 +1,31 @@
+// The settings the game keeps between runs: the level, the Custom board with its think depth, and the flip time,
+// each on its own line of the settings file (SettingsText). How they are read, what a choice writes, and how a
+// start begins with them.
+#pragma once
+
+class SettingsText;
+class WindowSurface;
+struct GameState;
+
+// As read: a setting whose line is missing, or does not hold one of its values, has its first-run value; so does
+// a Custom board whose set size or faces break the Custom rules, and a think depth beyond its board's faces.
+struct Settings {
+    int level = 1;     // 1 Beginner, 2 Intermediate, 3 Expert, 4 Custom (kCustomLevel)
+    int equals = 2;    // the Custom board's cards of a set, 2..10; first 2, as its dialog first offers
+    int couples = 32;  // its faces, 10..55 raised by the Custom rules; first 32, as its dialog first offers
+    int depth = 2;     // the computer's think depth on it, 1..couples; first 2, as its dialog first offers
+    int flipItem = 3;  // the Flip Time item, 1..5 (0.5, 0.75, 1, 2, 3 s); first 1 s
+};
+
+// The settings the file holds. Reading looks only at the lines it knows.
+Settings Read_Settings(const SettingsText& text);
+
+// The lines a level choice sets in the file: the level, and for Custom its set size, faces and think depth (the
+// Custom lines of an earlier choice stay when another level is chosen). False when the file held all that already.
+bool Keep_Level(SettingsText& text, const GameState& g);
+// The flip-time line for item 1..5. False when the file held it already.
+bool Keep_Flip_Time(SettingsText& text, int item);
+
+// What a start begins with: the program's start values, then the kept level, board and think depth, and the
+// kept flip time with its check mark.
+void Set_Kept_Values(GameState& g, WindowSurface& surface, const Settings& s);

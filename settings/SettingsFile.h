@@ -1,0 +1,36 @@
+// The settings kept on disk, in tessel.conf in the user's configuration folder ($XDG_CONFIG_HOME/tessel, else
+// ~/.config/tessel): read once at the start, and written, as the file is then, whenever a command changes a setting.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "core/SettingsKeeper.h"
+#include "settings/Settings.h"
+
+class SettingsFile final : public SettingsKeeper {
+public:
+    static constexpr const char* kFileName = "tessel.conf";
+
+    // Reads nothing and keeps nothing until Open.
+    SettingsFile() = default;
+
+    // The file in this folder; nothing when there is no usable folder (no home): then nothing is read or written.
+    // Gives the settings the file holds: the first-run values for a setting it lacks, and for all of them when
+    // there is no file, or what stands at its path is a link, a FIFO, a folder or anything but a file we may read.
+    // Reads at most 64 KiB and never blocks.
+    Settings Open(const std::optional<std::filesystem::path>& folder);
+
+    // Each writes the file when the setting it keeps changes it: the file as it is then (another game may have
+    // changed another setting meanwhile), with the lines of this setting set. The folder is made when missing.
+    // Nothing is written where the file could not be read now, nor over a link, nor into a file or a folder whose
+    // permissions refuse it; the game goes on without a word.
+    void Level_Chosen(const GameState& g) override;
+    void Flip_Time_Chosen(int item) override;
+
+private:
+    template <class Change>
+    void Keep(Change&& change);
+
+    std::optional<std::filesystem::path> folder_;
+};

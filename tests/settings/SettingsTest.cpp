@@ -1,0 +1,285 @@
+// The kept settings: how the file's lines read, what a choice writes into the file, and how a start begins.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <system_error>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/GameState.h"
+#include "core/Levels.h"
+#include "settings/Settings.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsText.h"
+#include "testkit/FakeSurface.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kHeader = "# Tessel's settings, written by the game whenever one changes (see tessel(6)).\n";
+
+struct Kept {
+    int level, equals, couples, depth, flipItem;
+    bool operator==(const Kept&) const = default;
+};
+
+void PrintTo(const Kept& k, std::ostream* os) {
+    *os << "level " << k.level << ", " << k.equals << " x " << k.couples << " depth " << k.depth << ", flip item "
+        << k.flipItem;
+}
+
+Kept Read(const std::string& text, bool cut = false) {
+    const Settings s = Read_Settings(SettingsText::Parse(text, cut));
+    return {s.level, s.equals, s.couples, s.depth, s.flipItem};
+}
+
+const Kept kFirstRun{1, 2, 32, 2, 3};
+
+struct ReadCase {
+    const char* what;
+    std::string text;
+    Kept kept;
+};
+
+// Rule: each setting comes from its own line; a line that is missing or holds no value of its setting gives that
+// setting's first-run value, a Custom board breaking the Custom rules gives the first-run board, and a think depth
+// beyond its board's faces the first-run depth; nothing else is touched by a bad line.
+TEST(SettingsRead, EachBadPartGivesItsFirstRunValue) {
+    const ReadCase cases[] = {
+        {"no file", "", kFirstRun},
+        {"Beginner", "level=beginner\n", kFirstRun},
+        {"Intermediate", "level=intermediate\n", {2, 2, 32, 2, 3}},
+        {"Expert", "level=expert\n", {3, 2, 32, 2, 3}},
+        {"Custom with its board and depth",
+         "level=custom\ncustom-equals=5\ncustom-couples=20\ncustom-depth=7\n", {4, 5, 20, 7, 3}},
+        {"Custom without numbers: the dialogs' first offer", "level=custom\n", {4, 2, 32, 2, 3}},
+        {"the Custom board kept under another level", "level=expert\ncustom-equals=10\ncustom-couples=55\n"
+         "custom-depth=55\n", {3, 10, 55, 55, 3}},
+        {"eleven faces are raised to twelve", "custom-equals=3\ncustom-couples=11\ncustom-depth=12\n",
+         {1, 3, 12, 12, 3}},
+        {"0.5 s", "flip-time=0.5\n", {1, 2, 32, 2, 1}},
+        {"0.75 s", "flip-time=0.75\n", {1, 2, 32, 2, 2}},
+        {"1 s", "flip-time=1\n", kFirstRun},
+        {"2 s", "flip-time=2\n", {1, 2, 32, 2, 4}},
+        {"3 s", "flip-time=3\n", {1, 2, 32, 2, 5}},
+        {"seconds written otherwise", "flip-time=0.50\nlevel=expert\n", {3, 2, 32, 2, 1}},
+        {"1.0 s", "flip-time=1.0\nlevel=expert\n", {3, 2, 32, 2, 3}},
+        {"blanks, CR LF and no last line end", "  level =  expert \r\n\tflip-time\t=\t2", {3, 2, 32, 2, 4}},
+        {"a key given twice counts as given last", "level=expert\nflip-time=3\nlevel=intermediate\n", {2, 2, 32, 2, 5}},
+        {"comments and lines of other forms are skipped",
+         "# level=expert\nlevel\n=expert\nLEVEL=expert\nlevel expert\nflip-time=2\n", {1, 2, 32, 2, 4}},
+        {"unknown keys change nothing", "match-me=3\nlevel=expert\nsound=off\n", {3, 2, 32, 2, 3}},
+
+        // Absurd values: only the part that holds one falls back.
+        {"a level not on the menu", "level=master\nflip-time=2\n", {1, 2, 32, 2, 4}},
+        {"a level's word in capitals", "level=Expert\n", kFirstRun},
+        {"a level by its number", "level=3\n", kFirstRun},
+        {"a flip time not on the menu", "level=expert\nflip-time=1.5\n", {3, 2, 32, 2, 3}},
+        {"no flip time at all", "level=expert\nflip-time=0\n", {3, 2, 32, 2, 3}},
+        {"a flip time with a unit", "flip-time=2s\nlevel=expert\n", {3, 2, 32, 2, 3}},
+        {"a flip time as an exponent", "flip-time=2e0\nlevel=expert\n", {3, 2, 32, 2, 3}},
+        {"a negative flip time", "flip-time=-2\nlevel=expert\n", {3, 2, 32, 2, 3}},
+        {"a set of one card", "level=custom\ncustom-equals=1\ncustom-couples=20\ncustom-depth=7\n", {4, 2, 32, 7, 3}},
+        {"a set of eleven", "level=custom\ncustom-equals=11\ncustom-couples=20\ncustom-depth=7\n", {4, 2, 32, 7, 3}},
+        {"nine faces", "level=custom\ncustom-equals=5\ncustom-couples=9\ncustom-depth=7\n", {4, 2, 32, 7, 3}},
+        {"fifty-six faces", "level=custom\ncustom-equals=5\ncustom-couples=56\ncustom-depth=7\n", {4, 2, 32, 7, 3}},
+        {"a set size in words", "level=custom\ncustom-equals=five\ncustom-couples=20\n", {4, 2, 32, 2, 3}},
+        {"a signed set size", "level=custom\ncustom-equals=+5\ncustom-couples=20\n", {4, 2, 32, 2, 3}},
+        {"a board without its faces", "level=custom\ncustom-equals=5\n", {4, 2, 32, 2, 3}},
+        {"a depth beyond the board's faces", "level=custom\ncustom-equals=5\ncustom-couples=20\ncustom-depth=21\n",
+         {4, 5, 20, 2, 3}},
+        {"a depth of the raised faces", "level=custom\ncustom-equals=5\ncustom-couples=11\ncustom-depth=12\n",
+         {4, 5, 12, 12, 3}},
+        {"a depth of none", "level=custom\ncustom-equals=5\ncustom-couples=20\ncustom-depth=0\n", {4, 5, 20, 2, 3}},
+        {"a depth beyond the first-run board", "level=custom\ncustom-equals=1\ncustom-couples=20\ncustom-depth=40\n",
+         {4, 2, 32, 2, 3}},
+        {"a depth too long for a number", "level=custom\ncustom-equals=5\ncustom-couples=20\n"
+         "custom-depth=99999999999999999999\n", {4, 5, 20, 2, 3}},
+        {"a depth with a fraction", "level=custom\ncustom-equals=5\ncustom-couples=20\ncustom-depth=2.5\n",
+         {4, 5, 20, 2, 3}},
+        {"a control character in a value", std::string("level=exp\x01" "ert\nflip-time=2\n"), {1, 2, 32, 2, 4}},
+        {"binary junk", std::string("\x7f" "ELF\x02\x01\x01\0\0\0level=\xff\xfe\n\0\0", 21), kFirstRun},
+        {"a NUL inside a line", std::string("level=expert\0\nflip-time=2\n", 26), {1, 2, 32, 2, 4}},
+    };
+    for (const ReadCase& c : cases) EXPECT_EQ(Read(c.text), c.kept) << c.what;
+}
+
+// Rule: of a file longer than what is read, the last line read may be cut off: it is skipped, the rest is read.
+TEST(SettingsRead, TheLastLineOfACutHeadIsSkipped) {
+    EXPECT_EQ(Read("level=expert\nflip-time=0.7", true), (Kept{3, 2, 32, 2, 3}));
+    EXPECT_EQ(Read("level=expert\nflip-time=0.75\n", true), (Kept{3, 2, 32, 2, 2}));
+    EXPECT_EQ(Read("level=expe", true), kFirstRun);
+}
+
+GameState At_Level(int level) {
+    GameState g;
+    Set_Start_Values(g);
+    Set_Fixed_Level(g, level);
+    return g;
+}
+
+GameState At_Custom(int equals, int couples, int depth) {
+    GameState g;
+    Set_Start_Values(g);
+    Set_Custom_Level(g, equals, couples, depth);
+    return g;
+}
+
+struct WriteCase {
+    const char* what;
+    std::string before;  // the file as it is when the choice is kept
+    std::function<bool(SettingsText&)> choose;
+    bool changed;
+    std::string after;  // without the header line
+};
+
+// Rule: a choice sets only its own lines, in their places or after the others, and keeps every other setting of
+// the file as it was, whether this version knows it or not; comments and lines of other forms are not written back.
+TEST(SettingsWrite, AChoiceSetsOnlyItsOwnLines) {
+    const auto level = [](int l) { return [l](SettingsText& t) { return Keep_Level(t, At_Level(l)); }; };
+    const auto custom = [](int e, int c, int d) {
+        return [=](SettingsText& t) { return Keep_Level(t, At_Custom(e, c, d)); };
+    };
+    const auto flip = [](int item) { return [item](SettingsText& t) { return Keep_Flip_Time(t, item); }; };
+    const WriteCase cases[] = {
+        {"a flip time into no file", "", flip(2), true, "flip-time=0.75\n"},
+        {"each flip time", "flip-time=0.75\n", flip(5), true, "flip-time=3\n"},
+        {"a level into no file", "", level(2), true, "level=intermediate\n"},
+        {"a Custom board", "flip-time=2\n", custom(5, 20, 7), true,
+         "flip-time=2\nlevel=custom\ncustom-equals=5\ncustom-couples=20\ncustom-depth=7\n"},
+        {"a raised Custom board keeps its faces and depth as played", "", custom(3, 11, 12), true,
+         "level=custom\ncustom-equals=3\ncustom-couples=12\ncustom-depth=12\n"},
+        {"a fixed level after Custom keeps the Custom board",
+         "level=custom\ncustom-equals=5\ncustom-couples=20\ncustom-depth=7\n", level(3), true,
+         "level=expert\ncustom-equals=5\ncustom-couples=20\ncustom-depth=7\n"},
+        {"the same level again changes nothing", "level=expert\nflip-time=2\n", level(3), false,
+         "level=expert\nflip-time=2\n"},
+        {"the same Custom board again changes nothing",
+         "level=custom\ncustom-equals=5\ncustom-couples=20\ncustom-depth=7\n", custom(5, 20, 7), false,
+         "level=custom\ncustom-equals=5\ncustom-couples=20\ncustom-depth=7\n"},
+        {"another depth on the same board", "level=custom\ncustom-equals=5\ncustom-couples=20\ncustom-depth=7\n",
+         custom(5, 20, 9), true, "level=custom\ncustom-equals=5\ncustom-couples=20\ncustom-depth=9\n"},
+        {"a later version's settings stay", "match-me-level=3\nlevel=beginner\nsound=off\n", level(2), true,
+         "match-me-level=3\nlevel=intermediate\nsound=off\n"},
+        {"a bad line of another setting stays", "level=master\nflip-time=1\n", flip(4), true,
+         "level=master\nflip-time=2\n"},
+        {"comments and junk are not written back", "# mine\nlevel=expert\njunk\nLEVEL=x\n", flip(1), true,
+         "level=expert\nflip-time=0.5\n"},
+        {"a key given twice is written once", "level=expert\nflip-time=2\nlevel=beginner\n", flip(3), true,
+         "level=beginner\nflip-time=1\n"},
+    };
+    for (const WriteCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SettingsText text = SettingsText::Parse(c.before);
+        EXPECT_EQ(c.choose(text), c.changed);
+        EXPECT_EQ(text.Format(), kHeader + c.after);
+    }
+}
+
+// Rule: whatever is kept reads back as kept: every fixed level, every flip time, and every Custom board with every
+// depth the dialogs let the user choose.
+TEST(SettingsWrite, WhatIsKeptReadsBack) {
+    for (int item = 1; item <= 5; ++item) {
+        for (int level = 1; level <= 3; ++level) {
+            SettingsText text;
+            Keep_Level(text, At_Level(level));
+            Keep_Flip_Time(text, item);
+            EXPECT_EQ(Read(text.Format()), (Kept{level, 2, 32, 2, item}));
+        }
+    }
+    for (int e = kMinEquals; e <= kMaxEquals; ++e) {
+        for (int c = kMinCouples; c <= kMaxCouples; ++c) {
+            for (int d = 1; d <= Raise_Couples(c); ++d) {
+                SettingsText text;
+                Keep_Level(text, At_Custom(e, c, d));
+                ASSERT_EQ(Read(text.Format()), (Kept{4, e, Raise_Couples(c), d, 3}))
+                    << e << " x " << c << " depth " << d;
+            }
+        }
+    }
+}
+
+// Rule: a start begins at the kept level, board and think depth, with the kept flip time and its check mark.
+TEST(SettingsStart, BeginsWithWhatWasKept) {
+    struct StartCase {
+        Settings kept;
+        int level, rows, cols, equals, couples, recallSize;
+        float flipTime;
+    };
+    const StartCase cases[] = {
+        {Settings{}, 1, 8, 8, 2, 32, 12, 1.0f},
+        {Settings{2, 2, 32, 2, 1}, 2, 15, 15, 5, 45, 75, 0.5f},
+        {Settings{3, 2, 32, 2, 5}, 3, 16, 25, 8, 50, 48, 3.0f},
+        {Settings{4, 5, 20, 7, 2}, 4, 10, 10, 5, 20, 35, 0.75f},
+        {Settings{4, 10, 55, 55, 4}, 4, 22, 25, 10, 55, 550, 2.0f},
+    };
+    for (const StartCase& c : cases) {
+        SCOPED_TRACE(c.level);
+        GameState g;
+        g.PickNo = 9;
+        FakeSurface surface;
+        Set_Kept_Values(g, surface, c.kept);
+        EXPECT_EQ(g.Level, c.level);
+        EXPECT_EQ(g.Rows, c.rows);
+        EXPECT_EQ(g.Cols, c.cols);
+        EXPECT_EQ(g.Equals, c.equals);
+        EXPECT_EQ(g.Couples, c.couples);
+        EXPECT_EQ(g.RecallSize, c.recallSize);
+        EXPECT_FLOAT_EQ(g.FlipTime, c.flipTime);
+        EXPECT_EQ(g.PickNo, 1);
+        for (int item = 1; item <= 5; ++item) EXPECT_EQ(surface.timeChecks[item], item == c.kept.flipItem) << item;
+    }
+}
+
+// A scratch configuration folder, removed afterwards.
+struct SettingsFolder : ::testing::Test {
+    SettingsFolder() {
+        std::string pattern = (fs::temp_directory_path() / "tessel-settings-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) throw std::system_error(errno, std::generic_category(), "mkdtemp");
+        root = pattern;
+    }
+    ~SettingsFolder() override {
+        std::error_code error;
+        fs::remove_all(root, error);
+    }
+    std::string File_Text() const {
+        std::ifstream in(root / "tessel" / "tessel.conf", std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    fs::path root;
+};
+
+// Rule: two games open at once each keep their own choice in the file as the other left it: neither choice is lost.
+TEST_F(SettingsFolder, TwoGamesKeepEachOthersChoices) {
+    SettingsFile first;
+    SettingsFile second;
+    first.Open(root / "tessel");
+    second.Open(root / "tessel");
+    EXPECT_FALSE(fs::exists(root / "tessel")) << "opening makes nothing";
+    first.Flip_Time_Chosen(5);
+    second.Level_Chosen(At_Custom(5, 20, 7));
+    first.Level_Chosen(At_Level(2));
+    EXPECT_EQ(File_Text(), kHeader + "flip-time=3\nlevel=intermediate\ncustom-equals=5\ncustom-couples=20\n"
+                                     "custom-depth=7\n");
+    struct stat st {};
+    ASSERT_EQ(::stat((root / "tessel").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u) << "the folder is the user's alone, as the XDG rules ask";
+    EXPECT_EQ(Read(File_Text()), (Kept{2, 5, 20, 7, 5}));
+}
+
+// Rule: without a folder (no usable home) nothing is read and nothing is written, anywhere.
+TEST_F(SettingsFolder, NoFolderKeepsNothing) {
+    SettingsFile file;
+    const Settings s = file.Open(std::nullopt);
+    EXPECT_EQ((Kept{s.level, s.equals, s.couples, s.depth, s.flipItem}), kFirstRun);
+    file.Level_Chosen(At_Level(3));
+    file.Flip_Time_Chosen(1);
+    EXPECT_TRUE(fs::is_empty(root));
+}
+
+}  // namespace
