@@ -56,11 +56,12 @@ park() { input move 4 4; }
 
 shot() { grim "$work/$1.png"; }  # a screenshot kept with the test's pictures
 
-# start_game [folder]: a copy of the program started in that folder (work by default); sets game_pid.
+# start_game [folder]: a copy of the program started in that folder (work by default), with settings of its own, so
+# that it starts as a first run and the levels and flip times a test chooses never reach the user's; sets game_pid.
 start_game() {
   local folder=${1:-$work}
   cp "$binary" "$folder/tessel"
-  (cd "$folder" && exec ./tessel >>"$work/tessel.log" 2>&1) &
+  (cd "$folder" && XDG_CONFIG_HOME="$work/config" exec ./tessel >>"$work/tessel.log" 2>&1) &
   game_pid=$!
 }
 
