@@ -10,7 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xdotool x11-utils imagemagick
-  libx11-dev libxext-dev libxcb1-dev
+  libx11-dev libxext-dev libxtst-dev libxcb1-dev
   desktop-file-utils appstream
   dpkg-dev file lintian
 )
