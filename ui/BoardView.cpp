@@ -225,7 +225,14 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
 }
 
 void BoardView::Pick(int col, int row) {
-    if (May_Command(state_, surface_) && onPick_) onPick_(col, row);
+    if (!May_Command(state_, surface_) || !onPick_) return;
+    onPick_(col, row);
+    // The turn, and what followed it, is over: the board may take picks again.
+    Show_Gate();
+}
+
+void BoardView::Show_Gate() {
+    if (ring_) ring_->Set_Refusing(!May_Command(state_, surface_));
 }
 
 int BoardView::Focus_Col() const { return Clamped(focusCol_, state_.Cols); }

@@ -33,6 +33,9 @@ public:
     void Set_Focus_Ring(FocusRing* ring);
     // A press on a face-up slot is a press on the board too: it hides the ring.
     void Mouse_Used();
+    // Draws the ring grey while the gate refuses a pick, as the pointer shows the mouse. The window calls this
+    // wherever the gate may have changed: the pointer set, a pump, a wait, a handler's return.
+    void Show_Gate();
 
     // Flag: 0 paints the plain grid of a fresh deal, -1 the cells' states. Set by the game.
     std::int16_t BoardDrawn = 0;

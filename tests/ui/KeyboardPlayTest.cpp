@@ -1,10 +1,12 @@
 // Playing with the keyboard: the focused cell, the keys that move it, the keys that pick it, and the ring that shows it.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,8 +14,11 @@
 #include "core/GameState.h"
 #include "testkit/FakeSurface.h"
 #include "tests/ui/WindowFixture.h"
+#include "core/Board.h"
+#include "ui/BoardReading.h"
 #include "ui/BoardView.h"
 #include "ui/FieldLayout.h"
+#include "ui/FocusRing.h"
 
 namespace {
 
@@ -123,8 +128,18 @@ protected:
     void Key(Qt::Key key) { QTest::keyClick(window->windowHandle(), key); }
 
     BoardView* Board() { return Child<BoardView>("PieceUp"); }
-    QWidget* Ring() { return Child<QWidget>("FocusRing"); }
+    FocusRing* Ring() { return Child<FocusRing>("FocusRing"); }
+
+    // The colour of the ring's edge and of the line inside it, as the window last put them on the screen.
+    std::pair<QRgb, QRgb> Ring_On_Screen() {
+        const QImage screen = Screen_Image();
+        const QPoint top = Ring()->mapTo(window.get(), QPoint(Ring()->width() / 2, 0));
+        return {screen.pixel(top + QPoint(0, 1)), screen.pixel(top + QPoint(0, 3))};
+    }
 };
+
+const std::pair<QRgb, QRgb> kTakesPicks{qRgb(0, 0, 0), qRgb(255, 255, 255)};
+const std::pair<QRgb, QRgb> kRefuses{qRgb(128, 128, 128), qRgb(255, 255, 255)};
 
 // The board has the keys at start, and a mouse player never sees the ring: it shows after the first key that
 // moves the cell and goes with the next press of the mouse, on the board or on a face-up card.
@@ -197,6 +212,33 @@ TEST_F(WindowKeys, SpaceDuringAWaitTurnsTheCardAfterIt) {
     EXPECT_EQ(State().PickNo, 1);
     window->Pump_Events();
     EXPECT_EQ(State().PickNo, 2) << "the key held during the wait was lost";
+}
+
+// The ring is black and white while the board takes a pick, and grey while the gate refuses one: while the
+// computer plays, while the window is laid out, and while the user's turn closes (which the window learns at its
+// next pump or wait, the game making no call of its own for it).
+TEST_F(WindowKeys, TheRingIsGreyWhileAPickWouldBeRefused) {
+    Start_Level(1);
+    Activate();
+    Key(Qt::Key_Right);
+    ASSERT_TRUE(Ring()->isVisible());
+    struct Case {
+        const char* name;
+        int pointer;
+        int pickNo;
+        std::pair<QRgb, QRgb> ring;
+    };
+    for (const Case& c : {Case{"the board takes picks", PointerShape::Default, 1, kTakesPicks},
+                          Case{"the computer plays", PointerShape::NoDrop, 1, kRefuses},
+                          Case{"the window is laid out", PointerShape::Hourglass, 1, kRefuses},
+                          Case{"the user's turn closes", PointerShape::Default, 3, kRefuses},
+                          Case{"the board takes picks again", PointerShape::Default, 1, kTakesPicks}}) {
+        SCOPED_TRACE(c.name);
+        State().PickNo = static_cast<std::uint8_t>(c.pickNo);
+        window->Set_Pointer(c.pointer);
+        window->Pump_Events();
+        EXPECT_EQ(Ring_On_Screen(), c.ring);
+    }
 }
 
 }  // namespace
