@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -131,6 +132,14 @@ Tessel::Tessel(RandomSource* random)
     focusRing_->setObjectName(QStringLiteral("FocusRing"));
     boardView_->Set_Focus_Ring(focusRing_);
     boardView_->setFocus();
+    // Keys that only move the ring are not held behind a wait: the computer's turn reads the game and so may they.
+    // A run of keys that would change nothing is let go rather than handed on key by key.
+    heldInput_.Set_Passing_Keys([this](QObject* window, const QKeyEvent& key) {
+        return Board_Has_The_Keys(window) && BoardView::Moves_Only_The_Ring(key);
+    });
+    heldInput_.Set_Idle_Keys([this](QObject* window, const QKeyEvent& key) {
+        return Board_Has_The_Keys(window) && boardView_->Would_Change_Nothing(key);
+    });
 
     // Screen readers meet the board as a table of named cells.
     QAccessible::installFactory(Board_Accessible_Factory);
@@ -217,6 +226,12 @@ void Tessel::On_Command(QAction* item, std::function<void()> command) {
         // A new game may have been dealt and played into: the ring shows whether the board takes picks now.
         boardView_->Show_Gate();
     });
+}
+
+bool Tessel::Board_Has_The_Keys(const QObject* window) const {
+    // A menu or a dialog open takes the keys itself, though the board keeps the focus in this window.
+    return window == windowHandle() && focusWidget() == boardView_ && QApplication::activePopupWidget() == nullptr &&
+           QApplication::activeModalWidget() == nullptr;
 }
 
 void Tessel::Load() {
