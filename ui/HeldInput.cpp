@@ -107,8 +107,11 @@ bool May_Be_A_Pick(const QEvent& e) {
     }
 }
 
-// The same input again, as far as any receiver can tell; the time stamp aside, which only Qt's own double-click
-// detection reads, before the filter sees the event.
+// The same input again, as far as the window can tell. Aside are the time stamp, which only Qt's own double-click
+// detection reads, before the filter sees the event, and a key's auto-repeat flag, which the X platform guesses from
+// time stamps (a release and a press of one key in the same millisecond are taken as auto-repeat, so a flood of
+// taps comes marked now so, now not) and which nothing in the main window reads: a run hands its repeats on with
+// the first one's flag.
 bool Same_Input(const QEvent& a, const QEvent& b) {
     if (a.type() != b.type()) return false;
     switch (a.type()) {
@@ -116,8 +119,7 @@ bool Same_Input(const QEvent& a, const QEvent& b) {
     case QEvent::KeyRelease: {
         const auto& x = static_cast<const QKeyEvent&>(a);
         const auto& y = static_cast<const QKeyEvent&>(b);
-        return x.key() == y.key() && x.modifiers() == y.modifiers() && x.text() == y.text() &&
-               x.isAutoRepeat() == y.isAutoRepeat() && x.count() == y.count() &&
+        return x.key() == y.key() && x.modifiers() == y.modifiers() && x.text() == y.text() && x.count() == y.count() &&
                x.nativeScanCode() == y.nativeScanCode() && x.nativeVirtualKey() == y.nativeVirtualKey() &&
                x.nativeModifiers() == y.nativeModifiers() && x.device() == y.device();
     }

@@ -168,8 +168,8 @@ TEST_F(HeldInputTest, ADialogOpenedByHeldInputTakesTheInputThatFollows) {
     EXPECT_EQ(held.Held_Count(), 0u);
 }
 
-// A flood of one key, a pattern of two keys in turn and clicks on one spot are each held as one record with a count,
-// and handed on whole, in their order, every event as often as it came.
+// A flood of one key (marked auto-repeat or not), a pattern of two keys in turn and clicks on one spot are each held
+// as one record with a count, and handed on whole, in their order, every event as often as it came.
 TEST_F(HeldInputTest, AFloodIsHeldSmallAndHandedOnWhole) {
     Wait_With_Loop(held, 10, [&] {
         for (int i = 0; i < 20000; ++i) Key(window, Qt::Key_X);
@@ -179,10 +179,17 @@ TEST_F(HeldInputTest, AFloodIsHeldSmallAndHandedOnWhole) {
             Key(window, Qt::Key_B);
         }
         for (int i = 0; i < 50; ++i) Click(window, {30, 40});
-        Key(window, Qt::Key_X);
+        // Taps the X platform takes, in bursts, for auto-repeat.
+        for (int i = 0; i < 2000; ++i) {
+            const bool repeat = i % 7 < 3;
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"), repeat);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"), repeat);
+            QApplication::sendEvent(window.windowHandle(), &press);
+            QApplication::sendEvent(window.windowHandle(), &release);
+        }
     });
     // Every event, and the moves Qt makes before a press at a new place.
-    EXPECT_GE(held.Held_Count(), 2u * 20000 + 2 + 4 * 300 + 2 * 50 + 2);
+    EXPECT_GE(held.Held_Count(), 2u * 20000 + 2 + 4 * 300 + 2 * 50 + 2 * 2000);
     EXPECT_LE(held.Held_Records(), 6u) << "the repeats were held one by one";
 
     held.Release();
@@ -190,7 +197,8 @@ TEST_F(HeldInputTest, AFloodIsHeldSmallAndHandedOnWhole) {
     for (int i = 0; i < 300; ++i) ab.insert(ab.end(), {"key a", "key b"});
     std::vector<std::string> clicks;
     for (int i = 0; i < 50; ++i) clicks.insert(clicks.end(), {"press 30,40", "release 30,40"});
-    EXPECT_EQ(window.seen, Joined({Times(20000, "key x"), {"press 10,20", "release 10,20"}, ab, clicks, {"key x"}}));
+    EXPECT_EQ(window.seen,
+              Joined({Times(20000, "key x"), {"press 10,20", "release 10,20"}, ab, clicks, Times(2000, "key x")}));
     EXPECT_EQ(held.Held_Count(), 0u);
 }
 
