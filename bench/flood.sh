@@ -63,6 +63,7 @@ menu() {  # menu KEY...: Alt+G opens the Game menu, each key then chooses by its
   sleep 0.5
 }
 rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$game_pid/status"; }
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
 mb() { awk -v kb="$1" 'BEGIN { printf "%.1f", kb / 1024 }'; }
 
 place
@@ -90,7 +91,7 @@ for ((r = 1; r <= rounds; r++)); do
   # The user's covering and the computer's turn after it take about 57.5 s; a set either side plays on.
   "$wm" ping "$window" 62 50 >"$work/ping$r.txt" &
   pinger=$!
-  (while kill -0 "$game_pid" 2>/dev/null; do rss_kb; sleep 0.05; done >"$work/rss$r.txt") &
+  (while kill -0 "$game_pid" 2>/dev/null; do echo "$(now_ms) $(rss_kb)"; sleep 0.05; done >"$work/rss$r.txt") &
   sampler=$!
   sleep 0.5
   for pick in "${picks[@]}"; do
@@ -101,6 +102,7 @@ for ((r = 1; r <= rounds; r++)); do
   last_pick=$SECONDS
   # The covering: 0.7 s, then the eight cards one every 3 s, then 3 s more. The flood fills 20 s of it.
   sleep 1
+  flood_start=$(now_ms)
   "$flood" "$key" "$taps" 20 >"$work/flood$r.txt"
   # From just before the last card is covered until the computer shows its first card.
   left=$((last_pick + 23 - SECONDS))
@@ -113,13 +115,14 @@ for ((r = 1; r <= rounds; r++)); do
   after=$(rss_kb)
   kill "$sampler" 2>/dev/null || true
   wait "$sampler" 2>/dev/null || true
-  peak=$(sort -n "$work/rss$r.txt" | tail -1)
+  read -r peak_at peak < <(sort -k2,2n "$work/rss$r.txt" | tail -1)
   # The last card covered, then 3 s for the empty slot and 600 ms before the computer's first card: anything
   # beyond is the time its first pump spent handing the flood on.
   held_up=$(awk '$2 == "hidden" && !shown {hid = $1} $2 == "shown" && hid && !shown {shown = $1}
                  END { if (hid && shown) printf "%.0f", shown - hid - 3600; else print "?" }' "$work/watch$r.txt")
   echo "round $r: $(cat "$work/flood$r.txt")"
-  echo "  memory before $(mb "$before") MB, peak $(mb "$peak") MB, after $(mb "$after") MB"
+  echo "  memory before $(mb "$before") MB, peak $(mb "$peak") MB ($(((peak_at - flood_start) / 1000)) s after the flood began)," \
+    "after $(mb "$after") MB"
   echo "  $(cat "$work/ping$r.txt")"
   echo "  the computer's first card came $held_up ms after its timeline"
 done
