@@ -132,7 +132,7 @@ Tessel::Tessel(RandomSource* random)
     focusRing_->setObjectName(QStringLiteral("FocusRing"));
     boardView_->Set_Focus_Ring(focusRing_);
     boardView_->setFocus();
-    // Keys that only move the ring are not held behind a wait: the computer's turn reads the game and so may they.
+    // Keys that only move the ring go by a wait: like a paint, they read the game and change nothing in it.
     // A run of keys that would change nothing is let go rather than handed on key by key.
     heldInput_.Set_Passing_Keys([this](QObject* window, const QKeyEvent& key) {
         return Board_Has_The_Keys(window) && BoardView::Moves_Only_The_Ring(key);
