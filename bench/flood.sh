@@ -10,7 +10,7 @@
 #
 # Usage: bench/flood.sh [TAPS] [KEY] [ROUNDS]     (200000 taps of x, 1 round of about 70 s, unless told)
 #   x is a key the board does nothing with, so every tap is handed on; space is the board's pick, refused during
-#   the computer's turn.
+#   the computer's turn. 0 taps measures the same turns without a flood, for the machine's own noise.
 # The programs come from build/, as ./test.sh builds them; TESSEL_BUILD names another build folder and
 # TESSEL_GAME another program to measure (an older build, for the figure before a change).
 set -euo pipefail
@@ -88,8 +88,9 @@ for ((r = 1; r <= rounds; r++)); do
     [ "${board[$w]:$c:1}" = c ] && picks+=("$c $w")
   done
   [ ${#picks[@]} -eq 8 ] || fail "fewer than eight covered cards left"
-  # The user's covering and the computer's turn after it take about 57.5 s; a set either side plays on.
-  "$wm" ping "$window" 62 50 >"$work/ping$r.txt" &
+  # The user's covering and the computer's turn after it take about 57.5 s; a set either side plays on. One pinger
+  # through the picks and the flood, one from just before the covering ends through the computer's turn.
+  "$wm" ping "$window" 23 50 >"$work/ping_flood$r.txt" &
   pinger=$!
   (while kill -0 "$game_pid" 2>/dev/null; do echo "$(now_ms) $(rss_kb)"; sleep 0.05; done >"$work/rss$r.txt") &
   sampler=$!
@@ -104,6 +105,9 @@ for ((r = 1; r <= rounds; r++)); do
   sleep 1
   flood_start=$(now_ms)
   "$flood" "$key" "$taps" 20 >"$work/flood$r.txt"
+  wait "$pinger"
+  "$wm" ping "$window" 40 50 >"$work/ping_turn$r.txt" &
+  pinger=$!
   # From just before the last card is covered until the computer shows its first card.
   left=$((last_pick + 23 - SECONDS))
   [ "$left" -gt 0 ] || fail "the flood took too long: $(cat "$work/flood$r.txt")"
@@ -123,6 +127,7 @@ for ((r = 1; r <= rounds; r++)); do
   echo "round $r: $(cat "$work/flood$r.txt")"
   echo "  memory before $(mb "$before") MB, peak $(mb "$peak") MB ($(((peak_at - flood_start) / 1000)) s after the flood began)," \
     "after $(mb "$after") MB"
-  echo "  $(cat "$work/ping$r.txt")"
+  echo "  during the flood: $(cat "$work/ping_flood$r.txt")"
+  echo "  handing on and the computer's turn: $(cat "$work/ping_turn$r.txt")"
   echo "  the computer's first card came $held_up ms after its timeline"
 done
