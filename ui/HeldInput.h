@@ -31,8 +31,8 @@ public:
     // A question about a key as it comes to a top-level window, or as it is about to be handed on to it.
     using Key_Test = std::function<bool(QObject* window, const QKeyEvent& key)>;
 
-    // Records of distinct input held before only what may be a pick is held any more (about 10 000 events of
-    // distinct input; a person makes about a thousand in the longest wait).
+    // Records held before only what may be a pick is held any more: 2 048 to 16 384 events of input that does not
+    // repeat, where a person makes about a thousand events in the longest wait.
     static constexpr std::size_t kRecordLimit = 2048;
 
     // Watches the whole application's input from now until it is destroyed.
