@@ -15,6 +15,10 @@ public:
     // Qt keeps the first accessible interface made for a widget, and the bar's first settings already make one:
     // the factory is in place before the first spinner is.
     explicit Spinner(QWidget* parent);
+
+protected:
+    // The focus drawn around the bar: Fusion draws none on a scroll bar, and the keyboard moves this one.
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A vertical bar with the given range and value at the given place. Its upper

@@ -12,7 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xdotool x11-utils imagemagick
-  libx11-dev libxext-dev libxcb1-dev
+  libx11-dev libxext-dev libxtst-dev libxcb1-dev
   desktop-file-utils appstream
   dpkg-dev file lintian
   # Tests only: the Wayland end-to-end tests and bench/ping_wayland.sh (a headless compositor, its screenshot tool,

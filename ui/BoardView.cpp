@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <tuple>
+#include <utility>
 
 #include "core/Board.h"
 #include "core/CommandGate.h"
@@ -225,7 +227,14 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
 }
 
 void BoardView::Pick(int col, int row) {
-    if (May_Command(state_, surface_) && onPick_) onPick_(col, row);
+    if (!May_Command(state_, surface_) || !onPick_) return;
+    onPick_(col, row);
+    // The turn, and what followed it, is over: the board may take picks again.
+    Show_Gate();
+}
+
+void BoardView::Show_Gate() {
+    if (ring_) ring_->Set_Refusing(!May_Command(state_, surface_));
 }
 
 int BoardView::Focus_Col() const { return Clamped(focusCol_, state_.Cols); }
@@ -242,11 +251,38 @@ void BoardView::Mouse_Used() {
     Place_Focus_Ring();
 }
 
-void BoardView::keyPressEvent(QKeyEvent* event) {
+namespace {
+
+bool Is_Moving_Key(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Is_Pick_Key(int key) { return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+// The arrows of the number pad are arrows still; any other modifier may make the key a shortcut.
+bool No_Modifier(const QKeyEvent& key) { return (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier; }
+
+}  // namespace
+
+bool BoardView::Moves_Only_The_Ring(const QKeyEvent& key) { return Is_Moving_Key(key.key()) && No_Modifier(key); }
+
+std::pair<int, int> BoardView::Cell_After(int key) const {
     // The cell moves from where it is shown, so a smaller board's clamp holds.
     int col = Focus_Col();
     int row = Focus_Row();
-    switch (event->key()) {
+    switch (key) {
     case Qt::Key_Left: --col; break;
     case Qt::Key_Right: ++col; break;
     case Qt::Key_Up: --row; break;
@@ -255,21 +291,35 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_End: col = state_.Cols; break;
     case Qt::Key_PageUp: row = 1; break;
     case Qt::Key_PageDown: row = state_.Rows; break;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    default: break;
+    }
+    // The edges stop the cell, as it is read within the board: it does not wrap to the other side.
+    return {Clamped(col, state_.Cols), Clamped(row, state_.Rows)};
+}
+
+bool BoardView::Would_Change_Nothing(const QKeyEvent& key) const {
+    if (!No_Modifier(key) || !hasFocus()) return false;
+    const bool boardKey = Is_Moving_Key(key.key()) || Is_Pick_Key(key.key());
+    // The board acts on no release, and the window on none but a modifier's.
+    if (key.type() == QEvent::KeyRelease) return boardKey;
+    if (key.type() != QEvent::KeyPress || !keyboardUsed_) return false;
+    if (Is_Pick_Key(key.key())) return !May_Command(state_, surface_);
+    return Is_Moving_Key(key.key()) && Cell_After(key.key()) == std::pair(Focus_Col(), Focus_Row());
+}
+
+void BoardView::keyPressEvent(QKeyEvent* event) {
+    if (Is_Pick_Key(event->key())) {
         // The ring shows which card the key turned.
         keyboardUsed_ = true;
         Place_Focus_Ring();
-        Pick(col, row);
+        Pick(Focus_Col(), Focus_Row());
         return;
-    default:
+    }
+    if (!Is_Moving_Key(event->key())) {
         QFrame::keyPressEvent(event);
         return;
     }
-    // The edges stop the cell, as it is read within the board: it does not wrap to the other side.
-    focusCol_ = Clamped(col, state_.Cols);
-    focusRow_ = Clamped(row, state_.Rows);
+    std::tie(focusCol_, focusRow_) = Cell_After(event->key());
     keyboardUsed_ = true;
     Place_Focus_Ring();
     Announce_Focus();

@@ -5,8 +5,10 @@
 #include <QImage>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 class FocusRing;
+class QKeyEvent;
 class QPainter;
 class WindowSurface;
 struct GameState;
@@ -33,6 +35,16 @@ public:
     void Set_Focus_Ring(FocusRing* ring);
     // A press on a face-up slot is a press on the board too: it hides the ring.
     void Mouse_Used();
+    // Draws the ring grey while the gate refuses a pick, as the pointer shows the mouse. The window calls this
+    // wherever the gate may have changed: the pointer set, a pump, a wait, a handler's return.
+    void Show_Gate();
+
+    // Whether the key only moves the focused cell (an arrow, Home/End, PageUp/PageDown, with no modifier that
+    // could make it a shortcut): it reads the game and changes nothing in it.
+    static bool Moves_Only_The_Ring(const QKeyEvent& key);
+    // Whether the key, handed to the board now, would change nothing at all: the release of one of its keys, an
+    // arrow at the edge it points to, Space or Enter while the gate refuses and the ring is shown.
+    bool Would_Change_Nothing(const QKeyEvent& key) const;
 
     // Flag: 0 paints the plain grid of a fresh deal, -1 the cells' states. Set by the game.
     std::int16_t BoardDrawn = 0;
@@ -68,6 +80,8 @@ private:
     // The one way into a pick, for presses and keys alike.
     void Pick(int col, int row);
     void Place_Focus_Ring();
+    // The cell a moving key leads to from the focused one; the focused one for any other key.
+    std::pair<int, int> Cell_After(int key) const;
     // Screen readers follow the keyboard's cell.
     void Announce_Focus() const;
 

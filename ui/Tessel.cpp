@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -132,6 +133,14 @@ Tessel::Tessel(RandomSource* random)
     focusRing_->setObjectName(QStringLiteral("FocusRing"));
     boardView_->Set_Focus_Ring(focusRing_);
     boardView_->setFocus();
+    // Keys that only move the ring go by a wait: like a paint, they read the game and change nothing in it.
+    // A run of keys that would change nothing is let go rather than handed on key by key.
+    heldInput_.Set_Passing_Keys([this](QObject* window, const QKeyEvent& key) {
+        return Board_Has_The_Keys(window) && BoardView::Moves_Only_The_Ring(key);
+    });
+    heldInput_.Set_Idle_Keys([this](QObject* window, const QKeyEvent& key) {
+        return Board_Has_The_Keys(window) && boardView_->Would_Change_Nothing(key);
+    });
 
     // Screen readers meet the board as a table of named cells.
     QAccessible::installFactory(Board_Accessible_Factory);
@@ -212,9 +221,18 @@ void Tessel::On_Command(QAction* item, std::function<void()> command) {
     // While a dialog of the game is open modally (Help, About, Best Wins, the Custom dialogs, the end-of-game
     // question), its command is still running: a second command would act under it, or show the same dialog
     // again from inside its own event loop.
-    connect(item, &QAction::triggered, this, [command = std::move(command)] {
-        if (QApplication::activeModalWidget() == nullptr) command();
+    connect(item, &QAction::triggered, this, [this, command = std::move(command)] {
+        if (QApplication::activeModalWidget() != nullptr) return;
+        command();
+        // A new game may have been dealt and played into: the ring shows whether the board takes picks now.
+        boardView_->Show_Gate();
     });
+}
+
+bool Tessel::Board_Has_The_Keys(const QObject* window) const {
+    // A menu or a dialog open takes the keys itself, though the board keeps the focus in this window.
+    return window == windowHandle() && focusWidget() == boardView_ && QApplication::activePopupWidget() == nullptr &&
+           QApplication::activeModalWidget() == nullptr;
 }
 
 void Tessel::Load() {
@@ -226,6 +244,7 @@ void Tessel::Load() {
     // The window stays hidden until the first game has sized it.
     Set_Kept_Values(state_, *this, kept);
     Play_New_Game(game_);
+    boardView_->Show_Gate();
 }
 
 void Tessel::Set_Counter(Player who, int sets) {
@@ -352,6 +371,7 @@ void Tessel::Set_Pointer(int shape) {
     if (shape == pointer_) return;
     const bool wasBusy = pointer_ != PointerShape::Default;
     pointer_ = shape;
+    boardView_->Show_Gate();
     if (shape == PointerShape::Default) {
         if (wasBusy) QApplication::restoreOverrideCursor();
         return;
@@ -365,6 +385,8 @@ void Tessel::Set_Pointer(int shape) {
 }
 
 void Tessel::Pump_Events() {
+    // The user's closing turn has no call of its own: its first pump shows that the board takes no pick.
+    boardView_->Show_Gate();
     // What was held during the waits came first, so it is handled first.
     heldInput_.Release();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -383,7 +405,8 @@ void Tessel::Sleep(int milliseconds) {
     // The window stays alive during the wait: it repaints, answers the window
     // manager and obeys the close box. The user's input waits for the game.
     const HeldInput::Wait wait(heldInput_);
-    // A slot just shown or hidden is put on screen before the wait begins.
+    boardView_->Show_Gate();
+    // A slot just shown or hidden, and the ring's look, are put on screen before the wait begins.
     // Showing a widget asks for its paint in two steps (UpdateLater, which
     // then posts UpdateRequest); hiding one takes the second step only.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);

@@ -95,6 +95,8 @@ private:
     void Build_Menus();
     // Runs the command when the item is chosen, unless a modal window is open.
     void On_Command(QAction* item, std::function<void()> command);
+    // Whether a key coming to that window goes to the board.
+    bool Board_Has_The_Keys(const QObject* window) const;
     void Show_Painted();
 
     GameState state_;

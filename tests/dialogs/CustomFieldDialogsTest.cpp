@@ -1,14 +1,19 @@
 // The two Custom field dialogs on screen: their numbers, spinners, result words and memory between showings.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest/QTest>
+#include <vector>
 
 #include "core/DialogTag.h"
 #include "core/NewGame.h"
 #include "dialogs/CustomFieldDialogsQt.h"
+#include "dialogs/CustomBoardDialog.h"
 #include "dialogs/NumberBox.h"
+#include "dialogs/ThinkDepthDialog.h"
 #include "flow/GameFlow.h"
 #include "flow/LevelCommands.h"
 #include "testkit/TestGame.h"
@@ -289,5 +294,40 @@ INSTANTIATE_TEST_SUITE_P(Cases, StaleDepth,
                              return std::to_string(info.param.earlierFaces) + "then" +
                                     std::to_string(info.param.faces);
                          });
+
+// The focused spinner is ringed in the style's focus colour and the others are not: the focus can be seen as Tab
+// moves it, though Fusion draws none on a scroll bar.
+TEST(SpinnerFocus, TheFocusedSpinnerIsRinged) {
+    CustomBoardDialog field;
+    ThinkDepthDialog depth;
+    struct Case {
+        const char* dialog;
+        QDialog& window;
+        std::vector<QScrollBar*> spinners;  // in the order Tab takes them
+    };
+    for (const Case& c : {Case{"field", field, {&field.VScroll(1), &field.VScroll(0)}},
+                          Case{"depth", depth, {&depth.VScroll()}}}) {
+        SCOPED_TRACE(c.dialog);
+        c.window.show();
+        c.window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&c.window));
+        const QRgb focus = c.window.palette().color(QPalette::Highlight).rgb();
+        for (QScrollBar* focused : c.spinners) {
+            ASSERT_EQ(c.window.focusWidget(), focused);
+            for (QScrollBar* spinner : c.spinners) {
+                const QImage look = spinner->grab().toImage();
+                const QPoint edges[] = {{0, look.height() / 2}, {1, look.height() / 2}, {look.width() / 2, 0},
+                                        {look.width() - 1, look.height() / 2}, {look.width() / 2, look.height() - 2}};
+                for (QPoint at : edges) {
+                    EXPECT_EQ(look.pixel(at) == focus, spinner == focused)
+                        << "spinner " << (spinner == c.spinners.front() ? "first" : "second") << " at " << at.x()
+                        << "," << at.y();
+                }
+            }
+            QTest::keyClick(&c.window, Qt::Key_Tab);
+        }
+        c.window.hide();
+    }
+}
 
 }  // namespace

@@ -5,6 +5,10 @@
 //   screen_watch faces X Y COLS ROWS          the same, with each face's letter f followed by a short hash of the
 //       middle of its picture (f3a9c1e07), so that two cards showing one face read alike
 //   screen_watch reds X Y W H                 the number of pure red pixels in the rectangle
+//   screen_watch key_until KEYSYM X Y RRGGBB SECONDS
+//       taps the key (press and release, through the X server's test extension, to the focused window), then
+//       looks at the pixel at X Y about every millisecond and prints "seen after MS ms" once it shows the colour,
+//       or "not seen after SECONDS s" (and exits with 1): how long the program took to answer the key on screen
 //   screen_watch watch X Y COLS ROWS SECONDS  samples the board about every millisecond and prints
 //       "MS press GAP" for each press of the first mouse button,
 //       "MS shown COL ROW GAP" / "MS hidden COL ROW GAP" for each face that appears or vanishes,
@@ -15,6 +19,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
+#include <X11/extensions/XTest.h>
 
 #include <sys/ipc.h>
 #include <sys/shm.h>
@@ -96,6 +101,30 @@ private:
 
 int Arg(char** argv, int i) { return std::atoi(argv[i]); }
 
+int Key_Until(Display* display, const char* keysym, int x, int y, std::uint32_t colour, double seconds) {
+    const KeySym sym = XStringToKeysym(keysym);
+    const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(display, sym);
+    if (code == 0) {
+        std::fprintf(stderr, "screen_watch: no key %s on this keyboard\n", keysym);
+        return 2;
+    }
+    Grabber grabber(display, x, y, 1, 1);
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+    XSync(display, False);
+    const double start = Now_Ms();
+    while (Now_Ms() - start < seconds * 1e3) {
+        grabber.Grab();
+        if (grabber.Pixel(0, 0) == colour) {
+            std::printf("seen after %.1f ms\n", Now_Ms() - start);
+            return 0;
+        }
+        usleep(1000);
+    }
+    std::printf("not seen after %g s\n", seconds);
+    return 1;
+}
+
 int Watch(Display* display, int x, int y, int cols, int rows, double seconds) {
     Grabber grabber(display, x, y, cols * kCell, rows * kCell);
     struct Event {
@@ -156,16 +185,22 @@ int Watch(Display* display, int x, int y, int cols, int rows, double seconds) {
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     const bool known = ((mode == "cells" || mode == "faces" || mode == "reds") && argc == 6) ||
-                       (mode == "watch" && argc == 7);
+                       ((mode == "watch" || mode == "key_until") && argc == 7);
     if (!known) {
         std::fprintf(stderr,
-                     "usage: %s cells|faces X Y COLS ROWS | reds X Y W H | watch X Y COLS ROWS SECONDS\n", argv[0]);
+                     "usage: %s cells|faces X Y COLS ROWS | reds X Y W H | watch X Y COLS ROWS SECONDS\n"
+                     "       %s key_until KEYSYM X Y RRGGBB SECONDS\n",
+                     argv[0], argv[0]);
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "screen_watch: cannot open the display\n");
         return 2;
+    }
+    if (mode == "key_until") {
+        return Key_Until(display, argv[2], Arg(argv, 3), Arg(argv, 4),
+                         static_cast<std::uint32_t>(std::strtoul(argv[5], nullptr, 16)), std::atof(argv[6]));
     }
     const int x = Arg(argv, 2);
     const int y = Arg(argv, 3);

@@ -1,10 +1,12 @@
 // Playing with the keyboard: the focused cell, the keys that move it, the keys that pick it, and the ring that shows it.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,8 +14,11 @@
 #include "core/GameState.h"
 #include "testkit/FakeSurface.h"
 #include "tests/ui/WindowFixture.h"
+#include "core/Board.h"
+#include "ui/BoardReading.h"
 #include "ui/BoardView.h"
 #include "ui/FieldLayout.h"
+#include "ui/FocusRing.h"
 
 namespace {
 
@@ -123,8 +128,18 @@ protected:
     void Key(Qt::Key key) { QTest::keyClick(window->windowHandle(), key); }
 
     BoardView* Board() { return Child<BoardView>("PieceUp"); }
-    QWidget* Ring() { return Child<QWidget>("FocusRing"); }
+    FocusRing* Ring() { return Child<FocusRing>("FocusRing"); }
+
+    // The colour of the ring's edge and of the line inside it, as the window last put them on the screen.
+    std::pair<QRgb, QRgb> Ring_On_Screen() {
+        const QImage screen = Screen_Image();
+        const QPoint top = Ring()->mapTo(window.get(), QPoint(Ring()->width() / 2, 0));
+        return {screen.pixel(top + QPoint(0, 1)), screen.pixel(top + QPoint(0, 3))};
+    }
 };
+
+const std::pair<QRgb, QRgb> kTakesPicks{qRgb(0, 0, 0), qRgb(255, 255, 255)};
+const std::pair<QRgb, QRgb> kRefuses{qRgb(128, 128, 128), qRgb(255, 255, 255)};
 
 // The board has the keys at start, and a mouse player never sees the ring: it shows after the first key that
 // moves the cell and goes with the next press of the mouse, on the board or on a face-up card.
@@ -197,6 +212,194 @@ TEST_F(WindowKeys, SpaceDuringAWaitTurnsTheCardAfterIt) {
     EXPECT_EQ(State().PickNo, 1);
     window->Pump_Events();
     EXPECT_EQ(State().PickNo, 2) << "the key held during the wait was lost";
+}
+
+// The ring is black and white while the board takes a pick, and grey while the gate refuses one: while the
+// computer plays, while the window is laid out, and while the user's turn closes (which the window learns at its
+// next pump or wait, the game making no call of its own for it).
+TEST_F(WindowKeys, TheRingIsGreyWhileAPickWouldBeRefused) {
+    Start_Level(1);
+    Activate();
+    Key(Qt::Key_Right);
+    ASSERT_TRUE(Ring()->isVisible());
+    struct Case {
+        const char* name;
+        int pointer;
+        int pickNo;
+        std::pair<QRgb, QRgb> ring;
+    };
+    for (const Case& c : {Case{"the board takes picks", PointerShape::Default, 1, kTakesPicks},
+                          Case{"the computer plays", PointerShape::NoDrop, 1, kRefuses},
+                          Case{"the window is laid out", PointerShape::Hourglass, 1, kRefuses},
+                          Case{"the user's turn closes", PointerShape::Default, 3, kRefuses},
+                          Case{"the board takes picks again", PointerShape::Default, 1, kTakesPicks}}) {
+        SCOPED_TRACE(c.name);
+        State().PickNo = static_cast<std::uint8_t>(c.pickNo);
+        window->Set_Pointer(c.pointer);
+        window->Pump_Events();
+        EXPECT_EQ(Ring_On_Screen(), c.ring);
+    }
+}
+
+// Through a turn played with the keys and the computer's turn after it: the ring turns grey with the user's last
+// card and back only once the turn is the user's again; an arrow pressed while the computer plays moves the ring
+// and the screen reader's focus at once; a Space pressed while the user's turn closes turns nothing.
+TEST_F(WindowKeys, TheRingAnswersThroughTheComputersTurn) {
+    Start_Level(1);
+    Activate();
+    GameState& g = State();
+    g.FlipTime = 0.05f;  // the judging and the computer's cards keep their pauses; the coverings go quickly
+    // Row 1: the first card, and one of another face to end the turn without a set.
+    int other = 2;
+    while (g.Board[other].Face == g.Board[1].Face) ++other;
+    ASSERT_LE(other, g.Cols);
+    std::vector<std::string> told;
+    BoardReading::Of(Board())->Set_Teller([&](QAccessibleEvent& event) {
+        if (event.type() == QAccessible::Focus) told.push_back(event.accessibleInterface()->text(QAccessible::Name).toStdString());
+    });
+    Key(Qt::Key_Space);
+    for (int i = 1; i < other; ++i) Key(Qt::Key_Right);
+    ASSERT_EQ(g.PickNo, 2);
+
+    struct Sample {
+        int pointer;
+        bool closing;
+        std::pair<QRgb, QRgb> ring;
+    };
+    std::vector<Sample> samples;
+    bool spacePressed = false;
+    int colBefore = 0, colAfter = 0;
+    QRect ringBefore, ringAfter;
+    std::vector<std::string> toldForArrow;
+    QTimer sampler;
+    QObject::connect(&sampler, &QTimer::timeout, window.get(), [&] {
+        const bool closing = g.PickNo > g.Equals;
+        samples.push_back({window->Pointer(), closing, Ring_On_Screen()});
+        if (closing && window->Pointer() == PointerShape::Default && !spacePressed) {
+            // On a covered card: the next cell of the row.
+            Key(Qt::Key_Right);
+            Key(Qt::Key_Space);
+            spacePressed = true;
+        }
+        if (window->Pointer() == PointerShape::NoDrop && colBefore == 0) {
+            colBefore = Board()->Focus_Col();
+            ringBefore = Ring()->geometry();
+            told.clear();
+            Key(Qt::Key_Left);
+            colAfter = Board()->Focus_Col();
+            ringAfter = Ring()->geometry();
+            toldForArrow = told;
+        }
+    });
+    sampler.start(40);
+    Key(Qt::Key_Space);  // the turn's last card: its handler covers the turn and plays the computer's
+    sampler.stop();
+
+    ASSERT_FALSE(samples.empty());
+    EXPECT_TRUE(spacePressed) << "no sample fell in the closing turn";
+    for (const Sample& s : samples) {
+        EXPECT_TRUE(s.closing || s.pointer == PointerShape::NoDrop) << "a sample outside the turn's end";
+        EXPECT_EQ(s.ring, kRefuses) << (s.pointer == PointerShape::NoDrop ? "the computer plays" : "the turn closes");
+    }
+    ASSERT_NE(colBefore, 0) << "no sample fell in the computer's turn";
+    EXPECT_EQ(colAfter, colBefore - 1) << "the arrow waited for the computer's turn";
+    EXPECT_EQ(ringAfter, ringBefore.translated(-28, 0));
+    const int row = Board()->Focus_Row();
+    EXPECT_EQ(toldForArrow, std::vector<std::string>{BoardReading::Of(Board())->Name(Cell_Of(g, colAfter, row)).toStdString()});
+
+    QApplication::processEvents();
+    EXPECT_EQ(g.PickNo, 1) << "the Space pressed while the turn closed turned a card";
+    EXPECT_EQ(Ring_On_Screen(), kTakesPicks);
+}
+
+// A Space held during a wait picks the cell focused when it was pressed: an arrow pressed before it moves the ring
+// at once, an arrow pressed after it waits behind it, so it never changes which card the Space turns.
+TEST_F(WindowKeys, AHeldSpaceTurnsTheCellFocusedWhenItWasPressed) {
+    Start_Level(1);
+    Activate();
+    std::vector<int> cols;
+    QTimer::singleShot(20, window.get(), [&] {
+        for (Qt::Key key : {Qt::Key_Right, Qt::Key_Space, Qt::Key_Right}) {
+            Key(key);
+            cols.push_back(Board()->Focus_Col());
+        }
+    });
+    window->Sleep(150);
+    EXPECT_EQ(cols, (std::vector<int>{2, 2, 2}));
+    EXPECT_EQ(State().PickNo, 1);
+    window->Pump_Events();
+    ASSERT_EQ(State().PickNo, 2) << "the held Space was lost";
+    EXPECT_EQ(State().Picks[1].Cell, Cell_Of(State(), 2, 1));
+    EXPECT_EQ(Board()->Focus_Col(), 3);
+}
+
+// A key changes nothing, and so a held run of it may be let go, only where the board ignores it: the release of
+// one of its keys, an arrow at the edge it points to, Space or Enter while the ring shows and the gate refuses.
+TEST_F(WindowKeys, OnlyKeysTheBoardIgnoresChangeNothing) {
+    Start_Level(1);
+    Activate();
+    auto idle = [&](QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        return Board()->Would_Change_Nothing(QKeyEvent(type, key, modifiers));
+    };
+    EXPECT_FALSE(idle(QEvent::KeyPress, Qt::Key_Left)) << "the first key shows the ring";
+    Key(Qt::Key_Left);
+    struct Case {
+        const char* name;
+        int pointer;
+        QEvent::Type type;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool idle;
+    };
+    const int busy = PointerShape::NoDrop;
+    const int free = PointerShape::Default;
+    for (const Case& c : {
+             Case{"Left at the left edge", free, QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, true},
+             Case{"Home in the first column", free, QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier, true},
+             Case{"Right, which moves", free, QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, false},
+             Case{"the number pad's Left at the edge", free, QEvent::KeyPress, Qt::Key_Left, Qt::KeypadModifier, true},
+             Case{"Space, which picks", free, QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, false},
+             Case{"Space while the computer plays", busy, QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, true},
+             Case{"Enter while the computer plays", busy, QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, true},
+             Case{"Shift+Space while the computer plays", busy, QEvent::KeyPress, Qt::Key_Space, Qt::ShiftModifier,
+                  false},
+             Case{"the release of Space", free, QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, true},
+             Case{"the release of an arrow", free, QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier, true},
+             Case{"the release of Alt", free, QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier, false},
+             Case{"a letter", busy, QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, false},
+             Case{"F2", busy, QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier, false},
+         }) {
+        SCOPED_TRACE(c.name);
+        window->Set_Pointer(c.pointer);
+        EXPECT_EQ(idle(c.type, c.key, c.modifiers), c.idle);
+    }
+    window->Set_Pointer(PointerShape::Default);
+}
+
+// Space held down through the computer's turn: the taps held meanwhile would each be refused, so none reaches the
+// board at the next pump, and no card turns.
+TEST_F(WindowKeys, SpacesHeldWhileTheComputerPlaysAreLetGoAtItsPump) {
+    Start_Level(1);
+    Activate();
+    Key(Qt::Key_Right);
+    struct SpaceCounter : QObject {
+        int spaces = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space) ++spaces;
+            return false;
+        }
+    } counter;
+    Board()->installEventFilter(&counter);
+    window->Set_Pointer(PointerShape::NoDrop);
+    QTimer::singleShot(10, window.get(), [&] {
+        for (int i = 0; i < 5000; ++i) Key(Qt::Key_Space);
+    });
+    window->Sleep(100);
+    window->Pump_Events();
+    EXPECT_EQ(counter.spaces, 0);
+    EXPECT_EQ(State().PickNo, 1);
+    window->Set_Pointer(PointerShape::Default);
+    Board()->removeEventFilter(&counter);
 }
 
 }  // namespace
