@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
+#include "translations/Language.h"
 #include "ui/Tessel.h"
 
 namespace {
@@ -29,7 +30,8 @@ int main(int argc, char* argv[]) {
 
     const CommandLine command(Arguments(argc, argv));
     if (!command.Plays()) {
-        const QCoreApplication answering(argc, argv);
+        QCoreApplication answering(argc, argv);
+        Install_Translations(answering, Translations_Beside_Program());
         return command.Answer();
     }
     // Without a display Qt aborts, suggesting a reinstall; one plain line says what is wrong instead.
@@ -40,6 +42,8 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication app(argc, argv);
+    // Before any window: a right-to-left language lays the windows out from the right.
+    Install_Translations(app, Translations_Beside_Program());
     // One look on every desktop: the board's greys and the status row are laid out for it.
     QApplication::setStyle(QStringLiteral("Fusion"));
     Tessel window;

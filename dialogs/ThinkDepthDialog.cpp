@@ -11,9 +11,10 @@
 #include "look/Geometry.h"
 
 ThinkDepthDialog::ThinkDepthDialog(QWidget* parent)
-    : OkCancelDialog(parent, QStringLiteral("Dial PC Level"), 2880, 1350) {
+    : OkCancelDialog(parent, tr("Dial PC Level"), 2880, 1350) {
     setObjectName(QStringLiteral("DialLevelPly"));
-    auto* label = new QLabel(QStringLiteral("PC Think Depth:"), this);
+    //: How many turns' worth of cards the computer keeps in mind.
+    auto* label = new QLabel(tr("PC Think Depth:"), this);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFont(Dialog_Large_Font());

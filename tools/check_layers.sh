@@ -10,8 +10,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-}"
 
-# Each layer's folder and the folders it may use, from the lowest up; the pictures (assets/) and the windows'
-# shared look (look/) serve the Qt layers only. A folder not in the tree is skipped. No layer may use a folder
+# Each layer's folder and the folders it may use, from the lowest up; the pictures (assets/), the windows'
+# shared look (look/) and the languages (translations/) serve the Qt layers only. A folder not in the tree is skipped. No layer may use a folder
 # that is not in its row: the tests, the tools, the benchmarks, a folder not yet placed here.
 declare -A may_use=(
   [core]=""
@@ -20,9 +20,10 @@ declare -A may_use=(
   [records]="core opponent flow"
   [assets]=""
   [look]=""
+  [translations]=""
   [dialogs]="core opponent flow records assets look"
   [ui]="core opponent flow records dialogs assets look"
-  [app]="core opponent flow records dialogs ui assets look"
+  [app]="core opponent flow records dialogs ui assets look translations"
 )
 # The game's logic and its scores file build and test without Qt.
 qt_free=(core opponent flow records)

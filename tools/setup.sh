@@ -13,6 +13,11 @@ packages=(
   libx11-dev libxext-dev libxcb1-dev
   desktop-file-utils appstream
   dpkg-dev file lintian
+  # The languages: lrelease builds them into the program (building), lupdate checks them against the sources
+  # (the translations test); both come in qt6-l10n-tools. Qt's own translations of its buttons and messages
+  # (playing).
+  qt6-l10n-tools
+  qt6-translations-l10n
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include "ui/BoardAccessible.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "ui/BoardReading.h"
@@ -92,7 +93,10 @@ void* BoardAccessible::interface_cast(QAccessible::InterfaceType type) {
 }
 
 QString BoardAccessible::text(QAccessible::Text t) const {
-    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return QStringLiteral("Board");
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+        //: The screen reader's name of the board, a table of cards.
+        return QCoreApplication::translate("BoardReading", "Board");
+    }
     return QAccessibleWidget::text(t);
 }
 
@@ -147,9 +151,13 @@ QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
     return cellAt(inner.y() / kCellPixels, inner.x() / kCellPixels);
 }
 
-QString BoardAccessible::columnDescription(int column) const { return QStringLiteral("column %1").arg(column + 1); }
+QString BoardAccessible::columnDescription(int column) const {
+    return QCoreApplication::translate("BoardReading", "column %1").arg(column + 1);
+}
 
-QString BoardAccessible::rowDescription(int row) const { return QStringLiteral("row %1").arg(row + 1); }
+QString BoardAccessible::rowDescription(int row) const {
+    return QCoreApplication::translate("BoardReading", "row %1").arg(row + 1);
+}
 
 void BoardAccessible::modelChange(QAccessibleTableModelChangeEvent*) { Drop_Cells(); }
 

@@ -1,6 +1,7 @@
 #include "ui/BoardReading.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "assets/Assets.h"
@@ -10,16 +11,22 @@
 #include "ui/FaceSlot.h"
 
 QString Cell_Name(int row, int col, const CellShown& shown) {
-    const QString where = QStringLiteral("row %1, column %2: ").arg(row).arg(col);
+    // Whole sentences, so that a language may put the place and the card's state in its own order.
     switch (shown.look) {
         case CellShown::Look::Taken:
-            return where + QStringLiteral("taken");
+            //: A screen reader's name of a cell whose set has been taken.
+            return QCoreApplication::translate("BoardReading", "row %1, column %2: taken").arg(row).arg(col);
         case CellShown::Look::FaceUp:
-            return where + QStringLiteral("face up: ") + Face_Name(shown.image);
+            //: A screen reader's name of a card turned face up; %3 is the face's name, such as "green heart".
+            return QCoreApplication::translate("BoardReading", "row %1, column %2: face up: %3")
+                .arg(row)
+                .arg(col)
+                .arg(Face_Name(shown.image));
         case CellShown::Look::Covered:
             break;
     }
-    return where + QStringLiteral("covered");
+    //: A screen reader's name of a card face down on the board.
+    return QCoreApplication::translate("BoardReading", "row %1, column %2: covered").arg(row).arg(col);
 }
 
 BoardReading::BoardReading(const GameState& state, const std::array<FaceSlot*, 12>& faceSlots, QWidget* board)

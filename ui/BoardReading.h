@@ -21,8 +21,8 @@ struct CellShown {
     bool operator==(const CellShown&) const = default;
 };
 
-// "row 3, column 5: covered", "row 3, column 5: taken", "row 3, column 5: face up: green heart";
-// row and column count from 1.
+// "row 3, column 5: covered", "row 3, column 5: taken", "row 3, column 5: face up: green heart", in the player's
+// language; row and column count from 1.
 QString Cell_Name(int row, int col, const CellShown& shown);
 
 // Lives as a child of the board picture, where the board's accessible interface finds it. The board's cells are

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QProgressBar>
 #include <QTimer>
 #include <QWindow>
@@ -21,6 +22,7 @@
 #include "core/FaceImages.h"
 #include "core/Flags.h"
 #include "core/Levels.h"
+#include "core/LogicText.h"
 #include "dialogs/BestWinsService.h"
 #include "dialogs/CustomFieldDialogsQt.h"
 #include "dialogs/HelpMenu.h"
@@ -84,8 +86,8 @@ QProgressBar* Make_Bar(const char* name, QWidget* parent) {
     return bar;
 }
 
-QAction* Add_Item(QMenu* menu, const char* name, const char* caption) {
-    QAction* item = menu->addAction(QString::fromLatin1(caption));
+QAction* Add_Item(QMenu* menu, const char* name, const QString& caption) {
+    QAction* item = menu->addAction(caption);
     item->setObjectName(QString::fromLatin1(name));
     return item;
 }
@@ -101,7 +103,7 @@ Tessel::Tessel(RandomSource* random)
       game_{state_, *this, random_, *bestWins_, pc_},
       customDialogs_(std::make_unique<CustomFieldDialogsQt>(this)),
       helpMenu_(std::make_unique<HelpMenu>(this)) {
-    setWindowTitle(QStringLiteral("Tessel"));
+    setWindowTitle(tr("Tessel"));
     setWindowIcon(Program_Icon());
     // No sizing frame and no maximize button: only the game sets the size.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -145,18 +147,20 @@ Tessel::~Tessel() {
 }
 
 void Tessel::Build_Status_Row() {
-    humLab_ = Make_Label("HumLab", QStringLiteral("You:"), client_);
+    //: The status row's caption of the player's counter; the computer speaks ("Me:").
+    humLab_ = Make_Label("HumLab", tr("You:"), client_);
     humCounter_ = Make_Counter("HumPerC", client_);
     humBar_ = Make_Bar("SpielerBar", client_);
-    pcLab_ = Make_Label("PCLab", QStringLiteral("Me:"), client_);
+    //: The status row's caption of the computer's counter: the computer speaks of itself.
+    pcLab_ = Make_Label("PCLab", tr("Me:"), client_);
     pcCounter_ = Make_Counter("PCPerC", client_);
     pcBar_ = Make_Bar("PCBar", client_);
 
     // A screen reader names each counter by the caption beside it ("You:" 4) and each bar by whose sets it shows.
     humLab_->setBuddy(humCounter_);
     pcLab_->setBuddy(pcCounter_);
-    humBar_->setAccessibleName(QStringLiteral("Your sets"));
-    pcBar_->setAccessibleName(QStringLiteral("My sets"));
+    humBar_->setAccessibleName(tr("Your sets"));
+    pcBar_->setAccessibleName(tr("My sets"));
 }
 
 void Tessel::Build_Menus() {
@@ -164,15 +168,17 @@ void Tessel::Build_Menus() {
     setMenuBar(new TesselMenuBar(this));
     menuBar()->setNativeMenuBar(false);
 
-    QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
+    QMenu* game = menuBar()->addMenu(tr("&Game"));
     game->menuAction()->setObjectName(QStringLiteral("mnuBar1"));
-    QAction* mnuNew = Add_Item(game, "mnuNew", "&New");
+    QAction* mnuNew = Add_Item(game, "mnuNew", tr("&New"));
     mnuNew->setShortcut(QKeySequence(Qt::Key_F2));
     On_Command(mnuNew, [this] { mnuNew_Click(game_); });
 
-    QMenu* flip = game->addMenu(QStringLiteral("&Flip Time"));
+    QMenu* flip = game->addMenu(tr("&Flip Time"));
     flip->menuAction()->setObjectName(QStringLiteral("mnuFlip"));
-    const std::array<const char*, 6> times{"", "0.&5 Sec", "0.&75 Sec", "&1 Sec", "&2 Sec", "&3 Sec"};
+    //: How long a card stays face up; the access key is on a digit.
+    const std::array<QString, 6> times{QString(), tr("0.&5 Sec"), tr("0.&75 Sec"), tr("&1 Sec"), tr("&2 Sec"),
+                                       tr("&3 Sec")};
     for (int i = 1; i <= 5; ++i) {
         QAction* item = Add_Item(flip, QStringLiteral("mnutime%1").arg(i).toLatin1().constData(), times[i]);
         item->setCheckable(true);
@@ -186,23 +192,24 @@ void Tessel::Build_Menus() {
     Set_Time_Check(3, true);
 
     Add_Separator(game, "mnuLine1");
-    const std::array<const char*, 5> levels{"", "&Beginner", "&Intermediate", "&Expert", "&Custom"};
+    const std::array<QString, 5> levels{QString(), tr("&Beginner"), tr("&Intermediate"), tr("&Expert"),
+                                        tr("&Custom")};
     for (int i = 1; i <= 4; ++i) {
         mnuPlyLevel_[i] = Add_Item(game, QStringLiteral("mnuPlyLevel%1").arg(i).toLatin1().constData(), levels[i]);
         On_Command(mnuPlyLevel_[i], [this, i] { mnuPlyLevel_Click(game_, *customDialogs_, i); });
     }
     Add_Separator(game, "mnuLine2");
-    QAction* mnuBest = Add_Item(game, "mnuBest", "Best &Wins");
+    QAction* mnuBest = Add_Item(game, "mnuBest", tr("Best &Wins"));
     On_Command(mnuBest, [this] { bestWins_->mnuBest_Click(); });
     Add_Separator(game, "mnuLine3");
-    QAction* mnuExit = Add_Item(game, "mnuExit", "E&xit");
+    QAction* mnuExit = Add_Item(game, "mnuExit", tr("E&xit"));
     On_Command(mnuExit, [this] { mnuExit_Click(game_); });
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->menuAction()->setObjectName(QStringLiteral("mnuBar3"));
-    mnuHelp_ = Add_Item(help, "mnuHelp", "&Help Topics");
+    mnuHelp_ = Add_Item(help, "mnuHelp", tr("&Help Topics"));
     Add_Separator(help, "mnuLine4");
-    mnuAbout_ = Add_Item(help, "mnuAbout", "&About Tessel");
+    mnuAbout_ = Add_Item(help, "mnuAbout", tr("&About Tessel"));
     On_Command(mnuHelp_, [this] { helpMenu_->mnuHelp_Click(state_, *this); });
     On_Command(mnuAbout_, [this] { helpMenu_->mnuAbout_Click(state_, *this); });
 }
@@ -234,12 +241,14 @@ void Tessel::Set_Counter(Player who, int sets) {
 void Tessel::Set_Bar_Range(Player who, int maximum) {
     QProgressBar* bar = who == Player::Human ? humBar_ : pcBar_;
     bar->setRange(0, maximum);
-    bar->setValue(0);
+    Set_Bar(who, 0);
 }
 
 void Tessel::Set_Bar(Player who, int value) {
     QProgressBar* bar = who == Player::Human ? humBar_ : pcBar_;
     bar->setValue(value);
+    // A screen reader gives a bar as a share; the sets themselves, in words.
+    bar->setAccessibleDescription(tr("%n set(s) taken", nullptr, value));
     // The bar skips repainting steps narrower than the style's chunk, so the
     // first set of 32 would not show; every set must.
     bar->update();
@@ -251,7 +260,7 @@ void Tessel::Set_Label_Colour(Player who, LabelColour colour) {
     palette.setColor(QPalette::WindowText, colour == LabelColour::Red ? QColor(255, 0, 0) : QColor(0, 0, 0));
     label->setPalette(palette);
     // The red that marks whose turn it is, in words.
-    const QString turn = who == Player::Human ? QStringLiteral("your turn") : QStringLiteral("my turn");
+    const QString turn = who == Player::Human ? tr("your turn") : tr("my turn");
     label->setAccessibleDescription(colour == LabelColour::Red ? turn : QString());
 }
 
@@ -400,11 +409,17 @@ bool Tessel::Ask_Yes_No(const std::string& text, const std::string& title) {
     if (asker_) return asker_(text, title);
     QMessageBox box(this);
     box.setIcon(QMessageBox::NoIcon);
-    box.setWindowTitle(QString::fromStdString(title));
+    // The logic's English words are the keys of their translations (core/LogicText.h).
+    const QByteArray context(kLogicTextContext.data(), static_cast<qsizetype>(kLogicTextContext.size()));
+    box.setWindowTitle(QCoreApplication::translate(context.constData(), title.c_str()));
     // Plain text keeps the leading blanks of the question.
     box.setTextFormat(Qt::PlainText);
-    box.setText(QString::fromStdString(text));
+    box.setText(QCoreApplication::translate(context.constData(), text.c_str()));
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    // The game's own words on the buttons, so the question speaks the game's language whether or not Qt's
+    // translations are installed, and the pseudo-languages reach them too.
+    box.button(QMessageBox::Yes)->setText(tr("&Yes"));
+    box.button(QMessageBox::No)->setText(tr("&No"));
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
