@@ -148,6 +148,230 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>FaceName</name>
+    <message>
+        <source>red circle</source>
+        <extracomment>A card face&apos;s name: its colour, its fill (none for the solid red faces) and its symbol. The adjectives agree with the symbol; the same words for the same colour, fill and symbol everywhere.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue hollow square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green half-filled triangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow striped diamond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>magenta checked star</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red heart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue hollow cross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green half-filled crescent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow striped club</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>magenta checked lightning bolt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red ring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue hollow circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green half-filled square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow striped triangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>magenta checked diamond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red star</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue hollow heart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green half-filled cross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow striped crescent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>magenta checked club</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red lightning bolt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue hollow ring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green half-filled circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow striped square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>magenta checked triangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red diamond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue hollow star</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green half-filled heart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow striped cross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>magenta checked crescent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red club</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue hollow lightning bolt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green half-filled ring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow striped circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>magenta checked square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red triangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue hollow diamond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green half-filled star</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow striped heart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>magenta checked cross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red crescent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue hollow club</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green half-filled lightning bolt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow striped ring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>magenta checked circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue hollow triangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green half-filled diamond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow striped star</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>magenta checked heart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red cross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue hollow crescent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green half-filled club</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow striped lightning bolt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>magenta checked ring</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GameText</name>
     <message>
         <source>  Do you want to play again?!!</source>
