@@ -9,6 +9,7 @@
 
 #include "assets/Assets.h"
 #include "look/FaceGrey.h"
+#include "look/FitToTexts.h"
 #include "look/Geometry.h"
 
 namespace {
@@ -41,6 +42,7 @@ AboutBox::AboutBox(QWidget* parent) : HidingDialog(parent, tr("About Tessel"), 5
     connect(okBut_, &QPushButton::clicked, this, &QWidget::hide);
     Let_Escape_Hide();
 
+    Fit_To_Texts(*this);
     Place_On_Screen(*this, 3.0, 3.5);
 }
 

@@ -10,6 +10,7 @@
 #include "dialogs/BestWinsNameValidator.h"
 #include "dialogs/DialogFont.h"
 #include "look/FaceGrey.h"
+#include "look/FitToTexts.h"
 #include "look/Geometry.h"
 #include "records/BestWinsButtons.h"
 
@@ -124,6 +125,7 @@ BestWins::BestWins(QWidget* parent) : HidingDialog(parent, tr("Best Wins"), 6105
     setTabOrder(okBut_, dnCare_);
     setTabOrder(dnCare_, clearScore_);
 
+    Fit_To_Texts(*this);
     Place_On_Screen(*this, 3, 3);
 }
 

@@ -8,6 +8,7 @@
 #include "dialogs/NumberBox.h"
 #include "dialogs/Spinner.h"
 #include "dialogs/SpinnerAccessible.h"
+#include "look/FitToTexts.h"
 #include "look/Geometry.h"
 
 namespace {
@@ -57,6 +58,7 @@ CustomBoardDialog::CustomBoardDialog(QWidget* parent)
         connect(vScroll_[i], &QScrollBar::valueChanged, this, [this, i] { VScroll_Change(i); });
     }
 
+    Fit_To_Texts(*this);
     Place_On_Screen(*this, 2.5, 2.5);
 }
 

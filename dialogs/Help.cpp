@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "look/FitToTexts.h"
 #include "look/Geometry.h"
 
 namespace {
@@ -92,5 +93,6 @@ Help::Help(QWidget* parent) : HidingDialog(parent, tr("Help for Tessel"), 7605, 
     connect(okBut_, &QPushButton::clicked, this, &QWidget::hide);
     Let_Escape_Hide();
 
+    Fit_To_Texts(*this);
     Place_On_Screen(*this, 3.6, 4.0);
 }

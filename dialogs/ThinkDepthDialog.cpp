@@ -8,6 +8,7 @@
 #include "dialogs/NumberBox.h"
 #include "dialogs/Spinner.h"
 #include "dialogs/SpinnerAccessible.h"
+#include "look/FitToTexts.h"
 #include "look/Geometry.h"
 
 ThinkDepthDialog::ThinkDepthDialog(QWidget* parent)
@@ -33,6 +34,7 @@ ThinkDepthDialog::ThinkDepthDialog(QWidget* parent)
     // Runs whenever the value changes, also when the caller's Min or Max moves it.
     connect(vScroll_, &QScrollBar::valueChanged, this, &ThinkDepthDialog::VScroll_Change);
 
+    Fit_To_Texts(*this);
     Place_On_Screen(*this, 2.4, 2.3);
 }
 

@@ -30,6 +30,7 @@
 #include "flow/GameFlow.h"
 #include "flow/LevelCommands.h"
 #include "look/FaceGrey.h"
+#include "look/FitToTexts.h"
 #include "look/Geometry.h"
 #include "ui/BoardAccessible.h"
 #include "ui/BoardReading.h"
@@ -311,6 +312,9 @@ void Tessel::Place_Field(int rows, int cols) {
     pcLab_->setGeometry(f.pcLab);
     pcCounter_->setGeometry(f.pcCounter);
     pcBar_->setGeometry(f.pcBar);
+    // The board decides the width: a longer caption moves its counter and takes the room from the bars; right to
+    // left, the row is mirrored. The board itself is drawn alike in every language (BoardReading::Reading_Col).
+    Fit_To_Texts(*client_, {humLab_, humCounter_, humBar_, pcLab_, pcCounter_, pcBar_}, FitWidth::Fixed);
 }
 
 void Tessel::Resize() {

@@ -118,12 +118,16 @@ void Write(QFile& file, const QList<Context>& contexts, const QString& language,
             if (m.numerus) xml.writeAttribute(QStringLiteral("numerus"), QStringLiteral("yes"));
             xml.writeTextElement(QStringLiteral("source"), m.source);
             if (!m.comment.isEmpty()) xml.writeTextElement(QStringLiteral("comment"), m.comment);
-            if (context.name == QLatin1String("QGuiApplication") && m.source == QLatin1String("QT_LAYOUT_DIRECTION")) {
-                xml.writeTextElement(QStringLiteral("translation"), rightToLeft ? QStringLiteral("RTL") : QStringLiteral("LTR"));
+            const bool direction =
+                context.name == QLatin1String("QGuiApplication") && m.source == QLatin1String("QT_LAYOUT_DIRECTION");
+            if (direction) {
+                xml.writeTextElement(QStringLiteral("translation"), QLatin1String(rightToLeft ? "RTL" : "LTR"));
             } else if (m.numerus) {
                 xml.writeStartElement(QStringLiteral("translation"));
                 const QList<QString> forms = m.forms.size() == 2 ? m.forms : QList<QString>{m.source, m.source};
-                for (const QString& form : forms) xml.writeTextElement(QStringLiteral("numerusform"), Pseudo(form, rightToLeft));
+                for (const QString& form : forms) {
+                    xml.writeTextElement(QStringLiteral("numerusform"), Pseudo(form, rightToLeft));
+                }
                 xml.writeEndElement();
             } else {
                 xml.writeTextElement(QStringLiteral("translation"), Pseudo(m.source, rightToLeft));
