@@ -34,6 +34,23 @@ std::array<Row, 3> Rows() {
     }};
 }
 
+// The names that are data rather than someone's name: the cleared table's and the record's default. They reach
+// tessel.dat as these English words in every language; the boxes show them in the player's language.
+struct DataName {
+    const char* word;
+    QString shown;
+};
+
+std::array<DataName, 2> Data_Names() {
+    return {{
+        //: The name in the Best Wins table of a level nobody has won yet. In capitals, as the player's name
+        //: would be typed in the old game; only Windows-1252 letters (the scores file holds no others).
+        {"NOBODY", BestWins::tr("NOBODY")},
+        //: The name a new record holds until the player types one. In capitals; only Windows-1252 letters.
+        {"YOU", BestWins::tr("YOU")},
+    }};
+}
+
 QLabel* Label(QWidget* parent, const QString& text, QRect twips, const char* name) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -131,9 +148,23 @@ BestWins::BestWins(QWidget* parent) : HidingDialog(parent, tr("Best Wins"), 6105
 
 QLineEdit* BestWins::Box(int box) const { return text_.at(static_cast<std::size_t>(box)); }
 
-void BestWins::Set_Text(int box, const std::string& text) { Box(box)->setText(QString::fromStdString(text)); }
+void BestWins::Set_Text(int box, const std::string& text) {
+    QString shown = QString::fromStdString(text);
+    if (box <= 3) {
+        data_[static_cast<std::size_t>(box)] = text;
+        for (const DataName& name : Data_Names()) {
+            if (text == name.word) shown = name.shown;
+        }
+    }
+    // Setting the text clears the box's modified flag: the box holds the data again until the player types.
+    Box(box)->setText(shown);
+}
 
-std::string BestWins::Text(int box) const { return Box(box)->text().toStdString(); }
+std::string BestWins::Text(int box) const {
+    // A name box the player has not typed in gives back what it was given, not the words it shows for it.
+    if (box <= 3 && !Box(box)->isModified()) return data_[static_cast<std::size_t>(box)];
+    return Box(box)->text().toStdString();
+}
 
 void BestWins::Set_Editable(int box, bool editable) {
     Box(box)->setEnabled(editable);

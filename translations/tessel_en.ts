@@ -78,6 +78,16 @@ Version %1</source>
         <source>Clear Scores</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>NOBODY</source>
+        <extracomment>The name in the Best Wins table of a level nobody has won yet. In capitals, as the player&apos;s name would be typed in the old game; only Windows-1252 letters (the scores file holds no others).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YOU</source>
+        <extracomment>The name a new record holds until the player types one. In capitals; only Windows-1252 letters.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BoardReading</name>

@@ -1,0 +1,35 @@
+// A language for the test running now: its translation installed for the test, and taken away at its end.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QString>
+#include <QTranslator>
+
+class TestLanguage {
+public:
+    // A shipped language ("de") from the program's resources, or a pseudo-language ("en_XA", "ar_XB") from the
+    // build's folder beside the program; "en" is English without a translation.
+    explicit TestLanguage(const QString& language) {
+        if (language == QLatin1String("en")) return;
+        QString file = QStringLiteral(":/i18n/tessel_%1.qm").arg(language);
+        if (!QFileInfo::exists(file)) file = QDir(QStringLiteral(TESSEL_PSEUDO_TRANSLATIONS)).filePath(
+                                           QStringLiteral("tessel_%1.qm").arg(language));
+        loaded_ = translator_.load(file) && QCoreApplication::installTranslator(&translator_);
+        EXPECT_TRUE(loaded_) << "no translation " << file.toStdString();
+    }
+    // Removing the translator sets the layout direction back to left to right.
+    ~TestLanguage() {
+        if (loaded_) QCoreApplication::removeTranslator(&translator_);
+    }
+    TestLanguage(const TestLanguage&) = delete;
+    TestLanguage& operator=(const TestLanguage&) = delete;
+
+private:
+    QTranslator translator_;
+    bool loaded_ = false;
+};
