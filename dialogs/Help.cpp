@@ -1,5 +1,7 @@
 #include "dialogs/Help.h"
 
+#include <QCoreApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -62,20 +64,54 @@ std::vector<HelpLabel> Help_Labels() {
     };
 }
 
+// Playing with the keyboard, after the page's own texts. The keys that open the menus are read from the menus'
+// own titles, so the page names the keys the menus of this language answer to.
+std::vector<HelpLabel> Keyboard_Labels(const QString& newGame, const QString& gameMenu, const QString& helpMenu) {
+    return {
+        {60, 6360, 3015, 255, Help::tr("Playing with the keyboard:"), Style::Bold},
+        {180, 6660, 7335, 615,
+         Help::tr("The arrow keys move the focused cell on the board; Home and End go to the first and the last "
+                  "cell of its row, Page Up and Page Down to the first and the last cell of its column. Space or Enter "
+                  "turns the focused card, as a click on it would."),
+         Style::Plain},
+        {180, 7320, 7335, 435,
+         //: %1 is the key of Game > New (F2); %2 and %3 are the keys that open the Game and the Help menu
+         //: (Alt+G and Alt+H in English), as this language's menu titles give them.
+         Help::tr("%1 starts a new game. %2 and %3 open the Game and Help menus; Escape closes Help and About.")
+             .arg(newGame, gameMenu, helpMenu),
+         Style::Plain},
+        {180, 7800, 7335, 435,
+         Help::tr("Keys pressed while cards are shown or the computer plays are handled when the game is ready, as "
+                  "clicks are."),
+         Style::Plain},
+    };
+}
+
+QString Key_Name(const QKeySequence& keys) { return keys.toString(QKeySequence::NativeText); }
+
 }  // namespace
 
-Help::Help(QWidget* parent) : HidingDialog(parent, tr("Help for Tessel"), 7605, 6315) {
+Help::Help(QWidget* parent) : HidingDialog(parent, tr("Help for Tessel"), 7605, 8970) {
     QPalette page = palette();
     page.setColor(QPalette::Window, kLightYellow);
     setPalette(page);
     setAutoFillBackground(true);
 
-    for (const HelpLabel& item : Help_Labels()) {
+    std::vector<HelpLabel> labels = Help_Labels();
+    // The main window's own captions of these, translated alike (ui/Tessel.cpp).
+    const std::vector<HelpLabel> keyboard =
+        Keyboard_Labels(Key_Name(QKeySequence(Qt::Key_F2)),
+                        Key_Name(QKeySequence::mnemonic(QCoreApplication::translate("Tessel", "&Game"))),
+                        Key_Name(QKeySequence::mnemonic(QCoreApplication::translate("Tessel", "&Help"))));
+    labels.insert(labels.end(), keyboard.begin(), keyboard.end());
+    for (const HelpLabel& item : labels) {
         auto* label = new QLabel(item.text, this);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(true);
         label->setGeometry(Twips_Rect(item.left, item.top, item.width, item.height));
+        // A screen reader hears the words, not the blanks and line breaks that place them on the page.
+        label->setAccessibleName(item.text.simplified());
         QPalette colours = label->palette();
         colours.setColor(QPalette::Window, kLightYellow);
         if (item.style == Style::Blue || item.style == Style::BoldBlue) colours.setColor(QPalette::WindowText, kBlue);
@@ -89,7 +125,7 @@ Help::Help(QWidget* parent) : HidingDialog(parent, tr("Help for Tessel"), 7605, 
     }
 
     okBut_ = new QPushButton(tr("OK"), this);
-    okBut_->setGeometry(Twips_Rect(5520, 5640, 1455, 375));
+    okBut_->setGeometry(Twips_Rect(5520, 8295, 1455, 375));
     connect(okBut_, &QPushButton::clicked, this, &QWidget::hide);
     Let_Escape_Hide();
 

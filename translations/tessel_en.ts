@@ -452,6 +452,23 @@ Version %1</source>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Playing with the keyboard:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The arrow keys move the focused cell on the board; Home and End go to the first and the last cell of its row, Page Up and Page Down to the first and the last cell of its column. Space or Enter turns the focused card, as a click on it would.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 starts a new game. %2 and %3 open the Game and Help menus; Escape closes Help and About.</source>
+        <extracomment>%1 is the key of Game &gt; New (F2); %2 and %3 are the keys that open the Game and the Help menu (Alt+G and Alt+H in English), as this language&apos;s menu titles give them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys pressed while cards are shown or the computer plays are handled when the game is ready, as clicks are.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OkCancelDialog</name>
