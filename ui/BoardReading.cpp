@@ -49,6 +49,17 @@ int BoardReading::Rows() const {
 
 int BoardReading::Cols() const { return Rows() > 0 ? state_.Cols : 0; }
 
+int BoardReading::Reading_Col(int col) const {
+    const auto* board = qobject_cast<const QWidget*>(parent());
+    return board != nullptr && board->isRightToLeft() ? Cols() + 1 - col : col;
+}
+
+int BoardReading::Reading_Index(int cell) const {
+    return (Row_Of(state_, cell) - 1) * Cols() + Reading_Col(Col_Of(state_, cell)) - 1;
+}
+
+int BoardReading::Cell_At(int row, int readingCol) const { return Cell_Of(state_, Reading_Col(readingCol), row); }
+
 CellShown BoardReading::Shown(int cell) const {
     if (cell < 1 || cell > Rows() * Cols()) return {};
     const Piece& piece = state_.Board[static_cast<std::size_t>(cell)];
@@ -63,7 +74,7 @@ CellShown BoardReading::Shown(int cell) const {
 
 QString BoardReading::Name(int cell) const {
     if (cell < 1 || cell > Rows() * Cols()) return {};
-    return Cell_Name(Row_Of(state_, cell), Col_Of(state_, cell), Shown(cell));
+    return Cell_Name(Row_Of(state_, cell), Reading_Col(Col_Of(state_, cell)), Shown(cell));
 }
 
 void BoardReading::Announce_Changes() {
@@ -80,7 +91,7 @@ void BoardReading::Announce_Changes() {
         told = now;
         if (!Listened_To()) continue;
         if (board == nullptr) board = QAccessible::queryAccessibleInterface(parent());
-        QAccessibleInterface* shown = board ? board->child(cell - 1) : nullptr;
+        QAccessibleInterface* shown = board ? board->child(Reading_Index(cell)) : nullptr;
         if (shown == nullptr) continue;
         // The cell's name is what it shows; a taken cell can no longer be picked.
         QAccessibleEvent named(shown, QAccessible::NameChanged);
@@ -104,7 +115,7 @@ void BoardReading::Announce_New_Board() {
 void BoardReading::Announce_Focus(int cell) const {
     if (!Listened_To() || cell < 1 || cell > Rows() * Cols()) return;
     QAccessibleInterface* board = QAccessible::queryAccessibleInterface(parent());
-    QAccessibleInterface* focused = board ? board->child(cell - 1) : nullptr;
+    QAccessibleInterface* focused = board ? board->child(Reading_Index(cell)) : nullptr;
     if (focused == nullptr) return;
     QAccessibleEvent moved(focused, QAccessible::Focus);
     Tell(moved);
