@@ -21,7 +21,7 @@ constexpr int kTitleBarRoom = 80;
 struct Item {
     QWidget* widget = nullptr;
     QRect was;     // the English geometry
-    QRect across;  // fitted across, the English height: what lies below what is told by this
+    QRect across;  // fitted across, at the English height: what lies below what is told by this
     QRect now;     // fitted
     bool hasText = false;
     bool isLabel = false;
@@ -71,14 +71,6 @@ int Room_Right(const Item& item, const std::vector<Item>& items, int contentRigh
     return end - item.was.left();
 }
 
-int Room_Below(const Item& item, const std::vector<Item>& items, int contentBottom) {
-    int end = std::max(contentBottom, item.across.bottom() + 1);
-    for (const Item& other : items) {
-        if (&other != &item && Above(item.across, other.across)) end = std::min(end, other.across.top());
-    }
-    return end - item.across.top();
-}
-
 // Widths: what each control needs and how far it pushes the ones right of it.
 void Widen(std::vector<Item>& items, int contentRight) {
     for (Item& item : items) {
@@ -88,9 +80,10 @@ void Widen(std::vector<Item>& items, int contentRight) {
             const int room = Room_Right(item, items, contentRight);
             int wanted = item.was.width();
             if (label->wordWrap()) {
-                // Wider only when its lines no longer fit its box: as wide as one line would be, within the room,
-                // and never narrower than its longest word.
-                if (Text_Bounds(*label, item.was.width() - frame, true).height() + frameHigh > item.was.height()) {
+                // Wider only when its lines no longer fit its box (a word longer than the box stands out at its
+                // side): as wide as one line would be, within the room, and never narrower than its longest word.
+                const QRect lines = Text_Bounds(*label, item.was.width() - frame, true);
+                if (lines.width() + frame > item.was.width() || lines.height() + frameHigh > item.was.height()) {
                     const int oneLine = Text_Bounds(*label, kUnbounded, false).width() + frame;
                     const int longestWord = Text_Bounds(*label, 1, true).width() + frame;
                     wanted = std::max({item.was.width(), std::min(oneLine, room), longestWord});
@@ -109,7 +102,7 @@ void Widen(std::vector<Item>& items, int contentRight) {
 }
 
 // Heights, at the fitted widths: a label's lines, and how far it pushes the controls below it.
-void Heighten(std::vector<Item>& items, int contentBottom) {
+void Heighten(std::vector<Item>& items) {
     for (Item& item : items) {
         auto* label = qobject_cast<QLabel*>(item.widget);
         if (label == nullptr || !item.hasText) continue;
@@ -117,9 +110,9 @@ void Heighten(std::vector<Item>& items, int contentBottom) {
         const int frameHigh = label->height() - label->contentsRect().height();
         const int wanted = Text_Bounds(*label, item.now.width() - frame, label->wordWrap()).height() + frameHigh;
         if (wanted <= item.was.height()) continue;
-        const int room = Room_Below(item, items, contentBottom);
+        // Taller by as much as it pushes what lies below: the gap under its box stays, so paragraphs keep apart.
         item.now.setHeight(wanted);
-        item.pushDown = std::max(0, wanted - room);
+        item.pushDown = wanted - item.was.height();
     }
 }
 
@@ -187,7 +180,7 @@ void Fit_To_Texts(QWidget& container, const QList<QWidget*>& controls, FitWidth 
         i.across = i.now;
     });
 
-    Heighten(items, contentBottom);
+    Heighten(items);
     const auto topEdge = [](const Item& i) { return i.was.top(); };
     const auto above = [](const Item& c, const Item& d) { return Above(c.across, d.across); };
     const auto pushDown = [](const Item& c) { return c.pushDown; };

@@ -124,8 +124,8 @@ TEST(FitToTexts, AFixedWidthTakesTheRoomFromControlsWithoutText) {
     EXPECT_EQ(strip.size(), QSize(200, 30));
 }
 
-// Rule: a word-wrapped paragraph that no longer fits grows downward and pushes what lies below it; a one-line
-// heading with room beside it widens instead of wrapping.
+// Rule: a word-wrapped paragraph that no longer fits grows downward and pushes what lies below it by as much,
+// keeping the gap; a one-line heading with room beside it widens instead of wrapping.
 TEST(FitToTexts, AParagraphGrowsDownAndAHeadingWidens) {
     QDialog page;
     page.setFixedSize(300, 150);
@@ -140,7 +140,7 @@ TEST(FitToTexts, AParagraphGrowsDownAndAHeadingWidens) {
     Fit_To_Texts(page);
     EXPECT_EQ(heading->geometry(), QRect(5, 5, Text_Width(heading->text()), 16)) << "widened on its line";
     EXPECT_EQ(paragraph->geometry(), QRect(10, 25, 280, lines));
-    const int push = 25 + lines - 60;  // the room below the paragraph ends at the button
+    const int push = lines - 30;  // the paragraph's growth: the gap below it stays
     ASSERT_GT(push, 0);
     EXPECT_EQ(ok->geometry(), QRect(200, 60 + push, 80, 24));
     EXPECT_EQ(page.size(), QSize(300, 150 + push));
