@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -301,8 +302,12 @@ void Tessel::Set_Board_Drawn(bool drawn) { boardView_->BoardDrawn = drawn ? kFla
 void Tessel::Place_Field(int rows, int cols) {
     const FieldLayout f = Field_Layout(rows, cols);
     client_->setFixedSize(f.client);
-    const int menuHeight = menuBar()->heightForWidth(f.client.width());
-    setFixedSize(f.client.width(), f.client.height() + (menuHeight > 0 ? menuHeight : menuBar()->sizeHint().height()));
+    // As wide as the board, or as the menu bar's titles where a language needs more room for them than a narrow
+    // board gives: the bar would hide the last titles behind its extension button. The board then keeps its
+    // size at the window's leading side.
+    const int width = std::max(f.client.width(), menuBar()->sizeHint().width());
+    const int menuHeight = menuBar()->heightForWidth(width);
+    setFixedSize(width, f.client.height() + (menuHeight > 0 ? menuHeight : menuBar()->sizeHint().height()));
     // Back to the same place at every new game, wherever the user moved it.
     Place_On_Screen(*this, 12, 10);
 
