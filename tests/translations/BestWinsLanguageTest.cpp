@@ -104,7 +104,7 @@ TEST_P(BestWinsInEveryLanguage, WritesTheSameBytesAsInEnglish) {
     EXPECT_EQ(translated.shown, QStringList({nobody, nobody, nobody, nobody, you, nobody, nobody, you, "Zo\u00eb"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, BestWinsInEveryLanguage, ::testing::Values("en_XA", "ar_XB"),
+INSTANTIATE_TEST_SUITE_P(Languages, BestWinsInEveryLanguage, ::testing::Values("de", "fr", "es", "en_XA", "ar_XB"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
