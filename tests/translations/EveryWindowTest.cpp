@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -201,11 +202,22 @@ protected:
         Keep_Picture(name, window.grab());
     }
 
+    // Each item's text, and its own access key: no two items of a menu answer to the same letter.
+    void Check_Access_Keys(const QString& name, const QList<QAction*>& items) {
+        QSet<QString> keys;
+        for (QAction* item : items) {
+            if (item->isSeparator()) continue;
+            Check_Text(name + QStringLiteral(" item"), item->text());
+            const QString key = QKeySequence::mnemonic(item->text()).toString();
+            EXPECT_FALSE(key.isEmpty()) << name.toStdString() << ": no access key in " << item->text().toStdString();
+            EXPECT_FALSE(keys.contains(key)) << name.toStdString() << ": " << key.toStdString() << " twice";
+            keys.insert(key);
+        }
+    }
+
     void Check_Menu(const QString& name, QMenu& menu) {
         SCOPED_TRACE(name.toStdString());
-        for (QAction* item : menu.actions()) {
-            if (!item->isSeparator()) Check_Text(name + QStringLiteral(" item"), item->text());
-        }
+        Check_Access_Keys(name, menu.actions());
         menu.popup(QPoint(100, 100));
         QTest::qWait(20);
         for (QAction* item : menu.actions()) {
@@ -260,7 +272,8 @@ void While_Modal(const std::function<void()>& call, const std::function<void(QWi
     EXPECT_TRUE(seen) << "no modal dialog was shown";
 }
 
-// Rule: the main window at every kind of board, its menus and the screen reader's table of cells.
+// Rule: the main window at every kind of board, its menus, each with an access key of its own for every item, and
+// the screen reader's table of cells.
 TEST_P(EveryWindow, MainWindowAndMenus) {
     struct Board {
         const char* name;
@@ -278,8 +291,8 @@ TEST_P(EveryWindow, MainWindowAndMenus) {
         Check_Window(QString::fromLatin1(b.name), *main.window, english);
         // Every title of the menu bar is shown, none hidden behind its extension button.
         QMenuBar* bar = main.window->menuBar();
+        Check_Access_Keys(QStringLiteral("menu bar"), bar->actions());
         for (QAction* title : bar->actions()) {
-            Check_Text(QStringLiteral("menu bar"), title->text());
             EXPECT_TRUE(bar->rect().contains(bar->actionGeometry(title)))
                 << b.name << " " << title->text().toStdString() << " at " << bar->actionGeometry(title).x() << " of "
                 << bar->width();
