@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package as CPack builds it from this build folder: every file in its Debian place with the owner and
-# mode it should have and nothing else, the icons at their sizes, dependencies found in the program, an installed
-# tree that AppStream accepts, and lintian without errors (its warnings are printed).
+# mode it should have and nothing else, the icons at their sizes, dependencies found in the program, the languages
+# it speaks and none of the tests' pseudo-languages, an installed tree that AppStream accepts, and lintian without
+# errors (its warnings are printed).
 # Usage: debian_package_test.sh <build folder>
 set -euo pipefail
 
@@ -60,6 +61,7 @@ for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libxcb1 qt6
   grep -Fxq "$needed" <<<"$names" || fail "Depends lacks $needed: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "not in the games section"
+[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-translations-l10n ] || fail "Qt's translations are not recommended"
 
 # What the files are: icons at their own sizes, a compressed manual page, a stripped program.
 dpkg-deb -x "$deb" "$work/root"
@@ -80,6 +82,15 @@ grep -Eq "<release version=\"$version\"" "$share/metainfo/io.github.tessel_game.
 zcat "$share/man/man6/tessel.6.gz" | grep -q "^\.TH TESSEL 6 .* \"Tessel $version\"" || fail "the manual page is not of $version"
 zcat "$share/doc/tessel/changelog.gz" | head -1 | grep -q "^tessel ($version) " || fail "the changelog does not begin at $version"
 [ "$("$work/root/usr/games/tessel" --version)" = "tessel $version" ] || fail "tessel --version is not $version"
+
+# The languages are built into the program: each answers in its own words. The pseudo-languages of the tests are
+# not: the package holds no folder of them (the table above), and the program has none built in.
+for case in "de|Tessel, ein Konzentrationsspiel " "fr|Tessel, un jeu de cartes " "es|Tessel, un juego de cartas " \
+            "en_XA|Tessel, a card game " "ar_XB|Tessel, a card game "; do
+  language=${case%%|*}
+  said=$(LANGUAGE=$language "$work/root/usr/games/tessel" --help | sed -n 2p)
+  [[ "$said" == "${case#*|}"* ]] || fail "LANGUAGE=$language: the packaged program says \"$said\""
+done
 
 # The installed tree as a software centre reads it: metadata, menu entry and icon that belong together.
 appstreamcli validate-tree --no-net --strict "$work/root" || fail "appstreamcli rejects the installed tree"
