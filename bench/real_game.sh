@@ -18,6 +18,8 @@ trap 'exit 1' INT TERM HUP
 fail() { echo "$name: $*" >&2; exit 1; }
 
 start_private_x "$work/xvfb.log" || fail "no X server could be started on :71 to :79"
+# The menus are chosen by their English access keys, and the turns read off the English window.
+export LANGUAGE=en
 # The game in a folder of its own, where its tessel.dat stays.
 cp "$game" "$work/tessel"
 (cd "$work" && exec ./tessel >"$work/tessel.log" 2>&1) &

@@ -27,6 +27,9 @@ fail() { echo "FAIL: $*"; exit 1; }
 source "$(dirname "${BASH_SOURCE[0]}")/start_xvfb.sh"
 start_xvfb "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 unset QT_QPA_PLATFORM  # the unit tests' offscreen platform; these tests need the X server
+# Whatever the user's language, the program speaks English here: the tests choose its menus by their English
+# access keys and find its windows by their English titles.
+export LANGUAGE=en
 
 # start_game [folder]: a copy of the program started in that folder (work by default); sets game_pid.
 start_game() {
