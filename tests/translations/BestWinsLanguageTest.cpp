@@ -82,7 +82,7 @@ Played Play(const QString& language) {
     return run;
 }
 
-class BestWinsInEveryLanguage : public ::testing::TestWithParam<const char*> {};
+class BestWinsInEveryLanguage : public ::testing::TestWithParam<std::string> {};
 
 // Rule: the player sees the table's words for no winner and for a new record in the player's language, and the
 // same actions write the same bytes as in English; a name the player types is written as typed.
@@ -93,7 +93,7 @@ TEST_P(BestWinsInEveryLanguage, WritesTheSameBytesAsInEnglish) {
                                           "NOBODY", "YOU", "NOBODY",      // the record, kept as offered
                                           "NOBODY", "YOU", "Zo\u00eb"}));  // the record under a typed name
 
-    const QString language = QString::fromLatin1(GetParam());
+    const QString language = QString::fromStdString(GetParam());
     const Played translated = Play(language);
     EXPECT_EQ(translated.file, english.file);
     const TestLanguage speaking(language);
@@ -104,7 +104,7 @@ TEST_P(BestWinsInEveryLanguage, WritesTheSameBytesAsInEnglish) {
     EXPECT_EQ(translated.shown, QStringList({nobody, nobody, nobody, nobody, you, nobody, nobody, you, "Zo\u00eb"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, BestWinsInEveryLanguage, ::testing::Values("de", "fr", "es", "en_XA", "ar_XB"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Languages, BestWinsInEveryLanguage, ::testing::ValuesIn(Translated_Languages()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace

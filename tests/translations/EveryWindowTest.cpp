@@ -126,9 +126,9 @@ QRect Text_Extent(const QWidget* w, const QWidget* window) {
     return {};
 }
 
-class EveryWindow : public ::testing::TestWithParam<const char*> {
+class EveryWindow : public ::testing::TestWithParam<std::string> {
 protected:
-    QString Language() const { return QString::fromLatin1(GetParam()); }
+    QString Language() const { return QString::fromStdString(GetParam()); }
 
     void Check_Text(const QString& where, const QString& text) {
         if (text.trimmed().isEmpty() || Only_Numbers(text) || !Is_Pseudo(Language())) return;
@@ -367,7 +367,7 @@ TEST_P(EveryWindow, EveryDialog) {
                 });
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, EveryWindow, ::testing::Values("en_XA", "ar_XB", "de", "fr", "es"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Languages, EveryWindow, ::testing::ValuesIn(Translated_Languages()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -63,13 +63,13 @@ int Access_Keys(const QString& text) {
     return static_cast<int>(text.count(QLatin1Char('&')) - 2 * text.count(QLatin1String("&&")));
 }
 
-class ShippedLanguage : public ::testing::TestWithParam<const char*> {};
+class ShippedLanguage : public ::testing::TestWithParam<std::string> {};
 
 // Rule: after lupdate has read the sources into a copy of the language's file, no text is new (unfinished),
 // none has gone from the source (vanished), and every translation keeps the source's placeholders and its one
 // access key. English translates only the plural forms of the texts with a count.
 TEST_P(ShippedLanguage, HoldsEveryTextOfTheSourceFinished) {
-    const QString language = QString::fromLatin1(GetParam());
+    const QString language = QString::fromStdString(GetParam());
     const QString shipped = QStringLiteral(TESSEL_SOURCE_DIR "/translations/tessel_%1.ts").arg(language);
     QTemporaryDir work;
     ASSERT_TRUE(work.isValid());
@@ -108,7 +108,16 @@ TEST_P(ShippedLanguage, HoldsEveryTextOfTheSourceFinished) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ShippedLanguage, ::testing::Values("en", "de", "fr", "es"),
-                         [](const auto& info) { return std::string(info.param); });
+// Every language the build ships (translations/CMakeLists.txt).
+std::vector<std::string> Shipped_Languages() {
+    std::vector<std::string> languages;
+    for (const QString& language : QStringLiteral(TESSEL_LANGUAGES).split(QLatin1Char('|'))) {
+        languages.push_back(language.toStdString());
+    }
+    return languages;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShippedLanguage, ::testing::ValuesIn(Shipped_Languages()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -9,6 +9,28 @@
 #include <QGuiApplication>
 #include <QString>
 #include <QTranslator>
+#include <string>
+#include <vector>
+
+// The languages the program ships, English first ("en", "de", ...), as the build lists them.
+inline std::vector<std::string> Shipped_Languages() {
+    std::vector<std::string> languages;
+    for (const QString& language : QStringLiteral(TESSEL_LANGUAGES).split(QLatin1Char('|'))) {
+        languages.push_back(language.toStdString());
+    }
+    return languages;
+}
+
+// The shipped languages but English, then the pseudo-languages: every language a window is tried in.
+inline std::vector<std::string> Translated_Languages() {
+    std::vector<std::string> languages;
+    for (const std::string& language : Shipped_Languages()) {
+        if (language != "en") languages.push_back(language);
+    }
+    languages.push_back("en_XA");
+    languages.push_back("ar_XB");
+    return languages;
+}
 
 class TestLanguage {
 public:
