@@ -303,8 +303,8 @@ void Tessel::Place_Field(int rows, int cols) {
     const FieldLayout f = Field_Layout(rows, cols);
     client_->setFixedSize(f.client);
     // As wide as the board, or as the menu bar's titles where a language needs more room for them than a narrow
-    // board gives: the bar would hide the last titles behind its extension button. The board then keeps its
-    // size at the window's leading side.
+    // board gives: the bar would hide the last titles behind its extension button. The board then keeps its size
+    // and its place at the left, where it lies in every language, with the window's grey beside it.
     const int width = std::max(f.client.width(), menuBar()->sizeHint().width());
     const int menuHeight = menuBar()->heightForWidth(width);
     setFixedSize(width, f.client.height() + (menuHeight > 0 ? menuHeight : menuBar()->sizeHint().height()));
