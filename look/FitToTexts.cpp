@@ -24,7 +24,6 @@ struct Item {
     QRect across;  // fitted across, at the English height: what lies below what is told by this
     QRect now;     // fitted
     bool hasText = false;
-    bool isLabel = false;
     int pushRight = 0;  // how far it pushes the controls right of it
     int pushDown = 0;   // how far it pushes the controls below it
 };
@@ -156,7 +155,6 @@ void Fit_To_Texts(QWidget& container, const QList<QWidget*>& controls, FitWidth 
             item.was = control->geometry();
             item.now = item.was;
             if (auto* label = qobject_cast<QLabel*>(control)) {
-                item.isLabel = true;
                 item.hasText = !label->text().isEmpty();
             } else if (auto* button = qobject_cast<QPushButton*>(control)) {
                 item.hasText = !button->text().isEmpty();
