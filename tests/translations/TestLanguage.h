@@ -34,10 +34,9 @@ inline std::vector<std::string> Translated_Languages() {
 
 class TestLanguage {
 public:
-    // A shipped language ("de") from the program's resources, or a pseudo-language ("en_XA", "ar_XB") from the
-    // build's folder beside the program; "en" is English without a translation.
+    // A shipped language ("de", or "en" with its plural forms) from the program's resources, or a pseudo-language
+    // ("en_XA", "ar_XB") from the build's folder beside the program.
     explicit TestLanguage(const QString& language) {
-        if (language == QLatin1String("en")) return;
         QString file = QStringLiteral(":/i18n/tessel_%1.qm").arg(language);
         if (!QFileInfo::exists(file)) file = QDir(QStringLiteral(TESSEL_PSEUDO_TRANSLATIONS)).filePath(
                                            QStringLiteral("tessel_%1.qm").arg(language));
