@@ -48,34 +48,39 @@ void Print(std::FILE* stream, const QString& text) {
 
 }  // namespace
 
-CommandLine::CommandLine(const QStringList& arguments) {
+void CommandLine::Describe(QCommandLineParser& parser) {
     // Qt's options are single words after one dash (-platform, -style), not bundles of letters.
-    parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser_.setApplicationDescription(
-        QStringLiteral("Tessel, a card game of concentration for one player against the computer."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(tr("Tessel, a card game of concentration for one player against the computer."));
     // No --help-all: the toolkit's options it would list are those of a program without windows.
-    parser_.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
-                                         QStringLiteral("Displays help on commandline options.")));
-    parser_.addVersionOption();
+    parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                                        tr("Displays help on commandline options.")));
+    parser.addVersionOption();
     for (const QtOption& option : kQtOptions) {
         QCommandLineOption quiet(QLatin1String(option.name), QString(),
                                  option.takesValue ? QStringLiteral("value") : QString());
         quiet.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser_.addOption(quiet);
+        parser.addOption(quiet);
     }
+}
 
+QString CommandLine::Parse(QCommandLineParser& parser, const QStringList& arguments) {
     if (const QString ignored = Joined_Value_Qt_Ignores(arguments); !ignored.isEmpty()) {
-        mistake_ = QStringLiteral("Unknown option '%1'.").arg(ignored);
-        return;
+        //: %1 is the option as given, without its dashes.
+        return tr("Unknown option '%1'.").arg(ignored);
     }
-    if (!parser_.parse(arguments)) {
-        mistake_ = parser_.errorText();
-        return;
+    // Qt's parser words its own mistakes, in Qt's translation.
+    if (!parser.parse(arguments)) return parser.errorText();
+    if (!parser.positionalArguments().isEmpty()) {
+        return tr("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
     }
-    if (!parser_.positionalArguments().isEmpty()) {
-        mistake_ = QStringLiteral("Unexpected argument '%1'.").arg(parser_.positionalArguments().constFirst());
-        return;
-    }
+    return {};
+}
+
+CommandLine::CommandLine(const QStringList& arguments) : arguments_(arguments) {
+    Describe(parser_);
+    mistake_ = Parse(parser_, arguments_);
+    if (!mistake_.isEmpty()) return;
     if (parser_.isSet(QStringLiteral("help")) || parser_.isSet(QStringLiteral("version"))) return;
     platform_ = parser_.value(QStringLiteral("platform"));
     display_ = parser_.value(QStringLiteral("display"));
@@ -84,12 +89,16 @@ CommandLine::CommandLine(const QStringList& arguments) {
 }
 
 int CommandLine::Answer() const {
-    if (!mistake_.isEmpty()) {
-        Print(stderr, QStringLiteral("%1: %2\n\n%3").arg(QCoreApplication::applicationName(), mistake_, parser_.helpText()));
+    // Read again now that the user's language is installed: the first reading came before any translator.
+    QCommandLineParser parser;
+    Describe(parser);
+    const QString mistake = Parse(parser, arguments_);
+    if (!mistake.isEmpty()) {
+        Print(stderr, QStringLiteral("%1: %2\n\n%3").arg(QCoreApplication::applicationName(), mistake, parser.helpText()));
         return 2;
     }
-    if (parser_.isSet(QStringLiteral("help"))) {
-        Print(stdout, parser_.helpText());
+    if (parser.isSet(QStringLiteral("help"))) {
+        Print(stdout, parser.helpText());
     } else {
         Print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
                                                     QCoreApplication::applicationVersion()));

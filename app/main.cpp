@@ -10,6 +10,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
+#include "translations/Language.h"
 #include "ui/Tessel.h"
 
 namespace {
@@ -66,7 +67,8 @@ int main(int argc, char* argv[]) {
 
     const CommandLine command(Arguments(argc, argv));
     if (!command.Plays()) {
-        const QCoreApplication answering(argc, argv);
+        QCoreApplication answering(argc, argv);
+        Install_Translations(answering, Translations_Beside_Program());
         return command.Answer();
     }
     // Without a display Qt aborts, suggesting a reinstall; one plain line says what is wrong instead. Qt is given
@@ -80,6 +82,8 @@ int main(int argc, char* argv[]) {
     QtArguments qtArguments(argc, argv, display.Choice().platform);
     QApplication app(qtArguments.Count(), qtArguments.Values());
     display.Release();
+    // Before any window: a right-to-left language lays the windows out from the right.
+    Install_Translations(app, Translations_Beside_Program());
     // One look on every desktop: the board's greys and the status row are laid out for it.
     QApplication::setStyle(QStringLiteral("Fusion"));
     Tessel window;

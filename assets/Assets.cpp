@@ -1,7 +1,6 @@
 // Resource paths of the pictures, matching the files tools/faces/make_card_faces writes.
 #include "assets/Assets.h"
 
-#include <QFile>
 #include <cmath>
 
 #include "assets/IconSides.h"
@@ -26,17 +25,6 @@ QPixmap Face_Pixmap(int image, qreal devicePixelRatio) {
     QPixmap drawn = QPixmap::fromImage(Draw_Card_Face(image, devicePixelRatio));
     drawn.setDevicePixelRatio(devicePixelRatio);
     return drawn;
-}
-
-QString Face_Name(int image) {
-    // The generator writes the names beside the pictures, one line per face in face order.
-    QFile names(QStringLiteral(":/faces/names.txt"));
-    if (image < 1 || !names.open(QIODevice::ReadOnly)) return {};
-    for (int line = 1; !names.atEnd(); ++line) {
-        const QByteArray name = names.readLine().trimmed();
-        if (line == image) return QString::fromUtf8(name);
-    }
-    return {};
 }
 
 QPixmap Icon_Pixmap(int side, qreal devicePixelRatio) {

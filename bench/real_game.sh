@@ -20,6 +20,8 @@ fail() { echo "$name: $*" >&2; exit 1; }
 start_private_x "$work/xvfb.log" || fail "no X server could be started on :71 to :79"
 # Run from a Wayland session, the game would take the session's compositor before the private X server.
 unset WAYLAND_DISPLAY WAYLAND_SOCKET
+# The menus are chosen by their English access keys, and the turns read off the English window.
+export LANGUAGE=en
 # The game in a folder of its own, where its tessel.dat stays, with settings of its own: it starts as a first run,
 # and the levels and flip times the benchmark chooses never reach the user's settings.
 cp "$game" "$work/tessel"

@@ -4,7 +4,8 @@
 # and the peak memory (VmHWM) just before the window is closed. Prints the medians and their ratios.
 #
 # Usage: bench/startup.sh [RUNS]     (15 runs of each unless told)
-# The programs come from build/, as ./test.sh builds them; TESSEL_BUILD names another build folder.
+# The programs come from build/, as ./test.sh builds them; TESSEL_BUILD names another build folder. The game starts
+# in the language of the environment: LANGUAGE=de bench/startup.sh measures the German start.
 #
 # The game starts at Beginner, so its start is set against the floor at the Beginner window's size: before every
 # start its settings file (in a configuration folder of the benchmark's own) says Beginner and 1 s, as the game
@@ -83,6 +84,27 @@ measure_peak() { ask hwm; peak=${answer[1]}; }
 # Long enough for the first paint and the deal to be over, as a player would see it.
 settle=1
 
+# The game speaks the language the environment asks for (LANGUAGE=de bench/startup.sh measures the German start);
+# Game > Expert is then chosen by that language's access keys, read from its translation.
+language=""
+for wanted in ${LANGUAGE//:/ } ${LC_ALL:-} ${LC_MESSAGES:-} ${LANG:-}; do
+  code=${wanted%%[.@]*}
+  for candidate in "$code" "${code%%_*}"; do
+    if [ -f "$root/translations/tessel_$candidate.ts" ]; then language=$candidate; break 2; fi
+  done
+done
+access_key() {  # access_key SOURCE: the letter after & in the translation of "&SOURCE", lower case; English's own
+  local letter=""
+  if [ -n "$language" ]; then
+    letter=$(grep -A1 "<source>&amp;$1</source>" "$root/translations/tessel_$language.ts" | \
+      sed -n 's/.*<translation>[^<]*&amp;\(.\).*/\1/p' | head -1)
+  fi
+  [ -n "$letter" ] || letter=${1:0:1}
+  echo "${letter,,}"
+}
+game_key=$(access_key Game)
+expert_key=$(access_key Expert)
+
 expert_tries=1      # given up once the level command is not taken within the time below
 expert_wait_s=40    # the computer's first turn may run before the command is taken
 to_expert() {  # chooses Game > Expert until the window changes its size; true when it did
@@ -92,9 +114,9 @@ to_expert() {  # chooses Game > Expert until the window changes its size; true w
   deadline=$((SECONDS + expert_wait_s))
   xdotool windowfocus --sync "$window" 2>/dev/null || true
   while [ $SECONDS -lt $deadline ]; do
-    xdotool key --clearmodifiers Escape alt+g 2>/dev/null || true
+    xdotool key --clearmodifiers Escape "alt+$game_key" 2>/dev/null || true
     sleep 0.2
-    xdotool key e 2>/dev/null || true
+    xdotool key "$expert_key" 2>/dev/null || true
     sleep 0.4
     measure_size
     [ "$width $height" != "$before" ] && return 0
@@ -119,6 +141,7 @@ expert_h=$((16 * 28 + 4 + 44 + menu_h))
 start Floor "$floor" "$beginner_w" "$beginner_h"
 finish
 echo "X server $DISPLAY; Tessel's window at Beginner ${beginner_w}x${beginner_h}, at Expert ${expert_w}x${expert_h}"
+echo "language: ${language:-en} (Game > Expert: Alt+$game_key, $expert_key)"
 
 game_map=() game_peak=() game_expert_peak=()
 floor_map=() floor_peak=() floor_expert_map=() floor_expert_peak=()

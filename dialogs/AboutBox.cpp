@@ -9,6 +9,7 @@
 
 #include "assets/Assets.h"
 #include "look/FaceGrey.h"
+#include "look/FitToTexts.h"
 #include "look/Geometry.h"
 
 namespace {
@@ -18,28 +19,30 @@ constexpr int kIconPoints = 32;
 
 }  // namespace
 
-AboutBox::AboutBox(QWidget* parent) : HidingDialog(parent, QStringLiteral("About Tessel"), 5385, 3345) {
+AboutBox::AboutBox(QWidget* parent) : HidingDialog(parent, tr("About Tessel"), 5385, 3345) {
     icon_ = new QLabel(this);
     icon_->setGeometry(Twips_Rect(180, 180, 480, 480));
     QPalette grey = icon_->palette();
     grey.setColor(QPalette::Window, kFaceGrey);
     icon_->setPalette(grey);
     icon_->setAutoFillBackground(true);
-    icon_->setAccessibleName(QStringLiteral("Tessel icon"));
+    icon_->setAccessibleName(tr("Tessel icon"));
     Show_Icon();
 
-    auto* name = new QLabel(QStringLiteral("Tessel\nVersion 1.0"), this);
+    //: The program's name and, on a line of its own, its version number (%1).
+    auto* name = new QLabel(tr("Tessel\nVersion %1").arg(QStringLiteral("1.0")), this);
     name->setTextFormat(Qt::PlainText);
     name->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     name->setWordWrap(true);
     name->setGeometry(Twips_Rect(1020, 180, 3075, 615));
 
-    okBut_ = new QPushButton(QStringLiteral("OK"), this);
+    okBut_ = new QPushButton(tr("OK"), this);
     okBut_->setGeometry(Twips_Rect(2040, 2880, 1275, 375));
     okBut_->setDefault(true);
     connect(okBut_, &QPushButton::clicked, this, &QWidget::hide);
     Let_Escape_Hide();
 
+    Fit_To_Texts(*this);
     Place_On_Screen(*this, 3.0, 3.5);
 }
 

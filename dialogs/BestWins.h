@@ -18,6 +18,9 @@ public:
     // percentages read-only, and places it at a third of the screen's width and height.
     explicit BestWins(QWidget* parent = nullptr);
 
+    // The name boxes show "NOBODY" and "YOU", the table's words for no winner and for a new record, in the
+    // player's language; until the player types in a box, Text gives back the word it was set to, so the same
+    // actions write the same tessel.dat in every language.
     void Set_Text(int box, const std::string& text) override;
     std::string Text(int box) const override;
     void Set_Editable(int box, bool editable) override;
@@ -34,6 +37,8 @@ public:
 
 private:
     std::array<QLineEdit*, 7> text_{};  // 1..6
+    // What Set_Text gave name box 1..3: the name as the file holds it, whatever language the box shows it in.
+    std::array<std::string, 4> data_{};
     QPushButton* okBut_ = nullptr;
     QPushButton* dnCare_ = nullptr;
     QPushButton* clearScore_ = nullptr;

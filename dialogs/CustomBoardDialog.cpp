@@ -8,6 +8,7 @@
 #include "dialogs/NumberBox.h"
 #include "dialogs/Spinner.h"
 #include "dialogs/SpinnerAccessible.h"
+#include "look/FitToTexts.h"
 #include "look/Geometry.h"
 
 namespace {
@@ -27,16 +28,18 @@ QLabel* Make_Label(QWidget* parent, const QString& text, const QRect& geometry) 
 }  // namespace
 
 CustomBoardDialog::CustomBoardDialog(QWidget* parent)
-    : OkCancelDialog(parent, QStringLiteral("Custom Player Field"), 3450, 1860) {
+    : OkCancelDialog(parent, tr("Custom Player Field"), 3450, 1860) {
     setObjectName(QStringLiteral("DialCustPly"));
     // Built in the order of the tab chain: the equals spinner takes the focus first.
-    QLabel* equals = Make_Label(this, QStringLiteral("Number of Equals:"), Twips_Rect(120, 120, 1815, 375));
+    //: How many equal cards make a set.
+    QLabel* equals = Make_Label(this, tr("Number of Equals:"), Twips_Rect(120, 120, 1815, 375));
     numberBox_[1] = new NumberBox(this);
     numberBox_[1]->setGeometry(Twips_Rect(2640, 120, 375, 315));
     numberBox_[1]->Set_Text(QStringLiteral("2\r\n"));
     vScroll_[1] = Make_Spinner(this, Twips_Rect(3000, 120, 255, 315), 51, 59, 59);
 
-    QLabel* couples = Make_Label(this, QStringLiteral("Number of Couples:"), Twips_Rect(120, 720, 1815, 375));
+    //: How many different faces are dealt, one set of each.
+    QLabel* couples = Make_Label(this, tr("Number of Couples:"), Twips_Rect(120, 720, 1815, 375));
     numberBox_[0] = new NumberBox(this);
     numberBox_[0]->setGeometry(Twips_Rect(2640, 720, 375, 315));
     numberBox_[0]->Set_Text(QStringLiteral("32\r\n"));
@@ -55,6 +58,7 @@ CustomBoardDialog::CustomBoardDialog(QWidget* parent)
         connect(vScroll_[i], &QScrollBar::valueChanged, this, [this, i] { VScroll_Change(i); });
     }
 
+    Fit_To_Texts(*this);
     Place_On_Screen(*this, 2.5, 2.5);
 }
 

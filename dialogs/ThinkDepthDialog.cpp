@@ -8,12 +8,14 @@
 #include "dialogs/NumberBox.h"
 #include "dialogs/Spinner.h"
 #include "dialogs/SpinnerAccessible.h"
+#include "look/FitToTexts.h"
 #include "look/Geometry.h"
 
 ThinkDepthDialog::ThinkDepthDialog(QWidget* parent)
-    : OkCancelDialog(parent, QStringLiteral("Dial PC Level"), 2880, 1350) {
+    : OkCancelDialog(parent, tr("Dial PC Level"), 2880, 1350) {
     setObjectName(QStringLiteral("DialLevelPly"));
-    auto* label = new QLabel(QStringLiteral("PC Think Depth:"), this);
+    //: How many turns' worth of cards the computer keeps in mind.
+    auto* label = new QLabel(tr("PC Think Depth:"), this);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFont(Dialog_Large_Font());
@@ -32,6 +34,7 @@ ThinkDepthDialog::ThinkDepthDialog(QWidget* parent)
     // Runs whenever the value changes, also when the caller's Min or Max moves it.
     connect(vScroll_, &QScrollBar::valueChanged, this, &ThinkDepthDialog::VScroll_Change);
 
+    Fit_To_Texts(*this);
     Place_On_Screen(*this, 2.4, 2.3);
 }
 

@@ -4,6 +4,7 @@
 #include "core/Game.h"
 #include "core/GameState.h"
 #include "core/HumanTurn.h"
+#include "core/LogicText.h"
 #include "core/NewGame.h"
 #include "core/Opponent.h"
 #include "core/WindowSurface.h"
@@ -47,7 +48,8 @@ void End_Of_Game(Game& game) {
     const GameState& g = game.state;
     const int pct = g.HumSets * 100 / g.TotalSets;  // remainder dropped
     game.bestWins.Update_Best_Wins(pct);
-    if (game.surface.Ask_Yes_No("  Do you want to play again?!!", "End of Game")) {
+    if (game.surface.Ask_Yes_No(Logic_Text("GameText", "  Do you want to play again?!!"),
+                                Logic_Text("GameText", "End of Game"))) {
         Play_New_Game(game);
     } else {
         game.surface.Quit_Game();

@@ -10,8 +10,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-}"
 
-# Each layer's folder and the folders it may use, from the lowest up; the pictures (assets/) and the windows'
-# shared look (look/) serve the Qt layers only. A folder not in the tree is skipped. No layer may use a folder
+# Each layer's folder and the folders it may use, from the lowest up; the pictures (assets/), the windows'
+# shared look (look/) and the languages (translations/) serve the Qt layers only. A folder not in the tree is skipped. No layer may use a folder
 # that is not in its row: the tests, the tools, the benchmarks, a folder not yet placed here.
 declare -A may_use=(
   [disk]=""
@@ -22,9 +22,10 @@ declare -A may_use=(
   [settings]="disk core"
   [assets]=""
   [look]=""
+  [translations]=""
   [dialogs]="disk core opponent flow records assets look"
   [ui]="disk core opponent flow records settings dialogs assets look"
-  [app]="disk core opponent flow records settings dialogs ui assets look"
+  [app]="disk core opponent flow records settings dialogs ui assets look translations"
 )
 # The game's logic, its scores file, its settings and the file code under them build and test without Qt.
 qt_free=(disk core opponent flow records settings)

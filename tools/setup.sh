@@ -15,6 +15,11 @@ packages=(
   libx11-dev libxext-dev libxtst-dev libxcb1-dev
   desktop-file-utils appstream
   dpkg-dev file lintian
+  # The languages: lrelease builds them into the program (building), lupdate checks them against the sources
+  # (the translations test); both come in qt6-l10n-tools. Qt's own translations of its buttons and messages
+  # (playing).
+  qt6-l10n-tools
+  qt6-translations-l10n
   # Tests only: the Wayland end-to-end tests and bench/ping_wayland.sh (a headless compositor, its screenshot tool,
   # its tree read as JSON, and the tests' own pointer, keyboard and ping proxy built against libwayland)
   sway grim jq libwayland-dev libxkbcommon-dev

@@ -1,5 +1,6 @@
 #include "ui/BoardAccessible.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "ui/BoardReading.h"
@@ -66,7 +67,7 @@ private:
     BoardAccessible* Table() const {
         return board_ ? dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(board_)) : nullptr;
     }
-    int Cell() const { return row_ * Table()->columnCount() + column_ + 1; }
+    int Cell() const { return Table()->Reading()->Cell_At(row_ + 1, column_ + 1); }
 
     QPointer<QWidget> board_;
     int row_;
@@ -92,7 +93,10 @@ void* BoardAccessible::interface_cast(QAccessible::InterfaceType type) {
 }
 
 QString BoardAccessible::text(QAccessible::Text t) const {
-    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return QStringLiteral("Board");
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+        //: The screen reader's name of the board, a table of cards.
+        return QCoreApplication::translate("BoardReading", "Board");
+    }
     return QAccessibleWidget::text(t);
 }
 
@@ -104,13 +108,14 @@ int BoardAccessible::childCount() const { return rowCount() * columnCount(); }
 
 bool BoardAccessible::Has_Focus_At(int row, int column) const {
     const auto* board = dynamic_cast<const BoardView*>(widget());
-    return board != nullptr && board->hasFocus() && board->Focus_Row() == row + 1 && board->Focus_Col() == column + 1;
+    return board != nullptr && board->hasFocus() && Reading() != nullptr && board->Focus_Row() == row + 1 &&
+           Reading()->Reading_Col(board->Focus_Col()) == column + 1;
 }
 
 QAccessibleInterface* BoardAccessible::focusChild() const {
     const auto* board = dynamic_cast<const BoardView*>(widget());
     if (board == nullptr || !board->hasFocus() || columnCount() == 0) return nullptr;
-    return cellAt(board->Focus_Row() - 1, board->Focus_Col() - 1);
+    return cellAt(board->Focus_Row() - 1, Reading()->Reading_Col(board->Focus_Col()) - 1);
 }
 
 QAccessibleInterface* BoardAccessible::child(int index) const {
@@ -143,18 +148,23 @@ QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const {
 
 QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
     const QPoint inner = widget()->mapFromGlobal(QPoint(x, y)) - widget()->contentsRect().topLeft();
-    if (inner.x() < 0 || inner.y() < 0) return nullptr;
-    return cellAt(inner.y() / kCellPixels, inner.x() / kCellPixels);
+    if (inner.x() < 0 || inner.y() < 0 || Reading() == nullptr) return nullptr;
+    return cellAt(inner.y() / kCellPixels, Reading()->Reading_Col(inner.x() / kCellPixels + 1) - 1);
 }
 
-QString BoardAccessible::columnDescription(int column) const { return QStringLiteral("column %1").arg(column + 1); }
+QString BoardAccessible::columnDescription(int column) const {
+    return QCoreApplication::translate("BoardReading", "column %1").arg(column + 1);
+}
 
-QString BoardAccessible::rowDescription(int row) const { return QStringLiteral("row %1").arg(row + 1); }
+QString BoardAccessible::rowDescription(int row) const {
+    return QCoreApplication::translate("BoardReading", "row %1").arg(row + 1);
+}
 
 void BoardAccessible::modelChange(QAccessibleTableModelChangeEvent*) { Drop_Cells(); }
 
 QRect BoardAccessible::Cell_Rect(int row, int column) const {
-    const QPoint corner = widget()->contentsRect().topLeft() + QPoint(column * kCellPixels, row * kCellPixels);
+    const int drawnColumn = Reading() ? Reading()->Reading_Col(column + 1) - 1 : column;
+    const QPoint corner = widget()->contentsRect().topLeft() + QPoint(drawnColumn * kCellPixels, row * kCellPixels);
     return QRect(widget()->mapToGlobal(corner), QSize(kCellPixels, kCellPixels));
 }
 

@@ -48,9 +48,10 @@ public:
     // A new deal: the cells of the old board are given up.
     void modelChange(QAccessibleTableModelChangeEvent* event) override;
 
-    // Whether the keyboard's cell is this one (row and column from 0) and the board has the keys.
+    // Row and column from 0, the column as the reader counts it (BoardReading::Reading_Col).
+    // Whether the keyboard's cell is this one and the board has the keys.
     bool Has_Focus_At(int row, int column) const;
-    // The cell's place on the screen, in global pixels; row and column from 0.
+    // The cell's place on the screen, in global pixels.
     QRect Cell_Rect(int row, int column) const;
     // Looked up at every use: the board picture deletes it before the cache deletes this table.
     const BoardReading* Reading() const;

@@ -1,6 +1,7 @@
 #include "ui/BoardReading.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "assets/Assets.h"
@@ -10,16 +11,22 @@
 #include "ui/FaceSlot.h"
 
 QString Cell_Name(int row, int col, const CellShown& shown) {
-    const QString where = QStringLiteral("row %1, column %2: ").arg(row).arg(col);
+    // Whole sentences, so that a language may put the place and the card's state in its own order.
     switch (shown.look) {
         case CellShown::Look::Taken:
-            return where + QStringLiteral("taken");
+            //: A screen reader's name of a cell whose set has been taken.
+            return QCoreApplication::translate("BoardReading", "row %1, column %2: taken").arg(row).arg(col);
         case CellShown::Look::FaceUp:
-            return where + QStringLiteral("face up: ") + Face_Name(shown.image);
+            //: A screen reader's name of a card turned face up; %3 is the face's name, such as "green heart".
+            return QCoreApplication::translate("BoardReading", "row %1, column %2: face up: %3")
+                .arg(row)
+                .arg(col)
+                .arg(Face_Name(shown.image));
         case CellShown::Look::Covered:
             break;
     }
-    return where + QStringLiteral("covered");
+    //: A screen reader's name of a card face down on the board.
+    return QCoreApplication::translate("BoardReading", "row %1, column %2: covered").arg(row).arg(col);
 }
 
 BoardReading::BoardReading(const GameState& state, const std::array<FaceSlot*, 12>& faceSlots, QWidget* board)
@@ -42,6 +49,17 @@ int BoardReading::Rows() const {
 
 int BoardReading::Cols() const { return Rows() > 0 ? state_.Cols : 0; }
 
+int BoardReading::Reading_Col(int col) const {
+    const auto* board = qobject_cast<const QWidget*>(parent());
+    return board != nullptr && board->isRightToLeft() ? Cols() + 1 - col : col;
+}
+
+int BoardReading::Reading_Index(int cell) const {
+    return (Row_Of(state_, cell) - 1) * Cols() + Reading_Col(Col_Of(state_, cell)) - 1;
+}
+
+int BoardReading::Cell_At(int row, int readingCol) const { return Cell_Of(state_, Reading_Col(readingCol), row); }
+
 CellShown BoardReading::Shown(int cell) const {
     if (cell < 1 || cell > Rows() * Cols()) return {};
     const Piece& piece = state_.Board[static_cast<std::size_t>(cell)];
@@ -56,7 +74,7 @@ CellShown BoardReading::Shown(int cell) const {
 
 QString BoardReading::Name(int cell) const {
     if (cell < 1 || cell > Rows() * Cols()) return {};
-    return Cell_Name(Row_Of(state_, cell), Col_Of(state_, cell), Shown(cell));
+    return Cell_Name(Row_Of(state_, cell), Reading_Col(Col_Of(state_, cell)), Shown(cell));
 }
 
 void BoardReading::Announce_Changes() {
@@ -73,7 +91,7 @@ void BoardReading::Announce_Changes() {
         told = now;
         if (!Listened_To()) continue;
         if (board == nullptr) board = QAccessible::queryAccessibleInterface(parent());
-        QAccessibleInterface* shown = board ? board->child(cell - 1) : nullptr;
+        QAccessibleInterface* shown = board ? board->child(Reading_Index(cell)) : nullptr;
         if (shown == nullptr) continue;
         // The cell's name is what it shows; a taken cell can no longer be picked.
         QAccessibleEvent named(shown, QAccessible::NameChanged);
@@ -97,7 +115,7 @@ void BoardReading::Announce_New_Board() {
 void BoardReading::Announce_Focus(int cell) const {
     if (!Listened_To() || cell < 1 || cell > Rows() * Cols()) return;
     QAccessibleInterface* board = QAccessible::queryAccessibleInterface(parent());
-    QAccessibleInterface* focused = board ? board->child(cell - 1) : nullptr;
+    QAccessibleInterface* focused = board ? board->child(Reading_Index(cell)) : nullptr;
     if (focused == nullptr) return;
     QAccessibleEvent moved(focused, QAccessible::Focus);
     Tell(moved);

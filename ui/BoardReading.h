@@ -21,8 +21,8 @@ struct CellShown {
     bool operator==(const CellShown&) const = default;
 };
 
-// "row 3, column 5: covered", "row 3, column 5: taken", "row 3, column 5: face up: green heart";
-// row and column count from 1.
+// "row 3, column 5: covered", "row 3, column 5: taken", "row 3, column 5: face up: green heart", in the player's
+// language; row and column count from 1, the column as the reader meets it (Reading_Col).
 QString Cell_Name(int row, int col, const CellShown& shown);
 
 // Lives as a child of the board picture, where the board's accessible interface finds it. The board's cells are
@@ -38,6 +38,14 @@ public:
     // The board of the current deal; 0 x 0 between a level change and its deal.
     int Rows() const;
     int Cols() const;
+    // The board is drawn as it is in every language; a reader of a right-to-left language meets its columns
+    // from the right. The column 1..Cols a reader calls col (and the other way round: the mapping is its own
+    // inverse). The table's columns, the cells' names and their places follow it.
+    int Reading_Col(int col) const;
+    // The table's index (row x Cols + reading column, from 0) of cell 1..Rows x Cols, and the cell at a reading
+    // place (row and reading column from 1).
+    int Reading_Index(int cell) const;
+    int Cell_At(int row, int readingCol) const;
     // cell 1..Rows x Cols. A taken card reads as taken even while its slot still shows it: the set is gone
     // from the game as soon as it is taken.
     CellShown Shown(int cell) const;

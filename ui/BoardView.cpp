@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <tuple>
 #include <utility>
 
@@ -110,6 +111,9 @@ BoardView::BoardView(const GameState& state, const WindowSurface& surface, QWidg
     setAutoFillBackground(true);
     // The board is the window's one stop for Tab, and takes the keyboard at start.
     setFocusPolicy(Qt::StrongFocus);
+    // The keyboard starts on the first cell as the reader meets it: top right in a right-to-left language (the
+    // clamp brings it to the last column of any board).
+    if (isRightToLeft()) focusCol_ = std::numeric_limits<int>::max();
 }
 
 void BoardView::paintEvent(QPaintEvent* event) {
@@ -287,8 +291,10 @@ std::pair<int, int> BoardView::Cell_After(int key) const {
     case Qt::Key_Right: ++col; break;
     case Qt::Key_Up: --row; break;
     case Qt::Key_Down: ++row; break;
-    case Qt::Key_Home: col = 1; break;
-    case Qt::Key_End: col = state_.Cols; break;
+    // The row's first cell is where a reader of the language begins it: at the right when it is written right to
+    // left. The board itself is drawn alike in every language, so the arrows keep their sides.
+    case Qt::Key_Home: col = isRightToLeft() ? state_.Cols : 1; break;
+    case Qt::Key_End: col = isRightToLeft() ? 1 : state_.Cols; break;
     case Qt::Key_PageUp: row = 1; break;
     case Qt::Key_PageDown: row = state_.Rows; break;
     default: break;

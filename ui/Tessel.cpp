@@ -11,9 +11,11 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QProgressBar>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -21,6 +23,7 @@
 #include "core/ClockRandom.h"
 #include "core/FaceImages.h"
 #include "core/Flags.h"
+#include "core/LogicText.h"
 #include "dialogs/BestWinsService.h"
 #include "dialogs/CustomFieldDialogsQt.h"
 #include "dialogs/HelpMenu.h"
@@ -29,6 +32,7 @@
 #include "flow/GameFlow.h"
 #include "flow/LevelCommands.h"
 #include "look/FaceGrey.h"
+#include "look/FitToTexts.h"
 #include "look/Geometry.h"
 #include "settings/Settings.h"
 #include "ui/BoardAccessible.h"
@@ -86,8 +90,8 @@ QProgressBar* Make_Bar(const char* name, QWidget* parent) {
     return bar;
 }
 
-QAction* Add_Item(QMenu* menu, const char* name, const char* caption) {
-    QAction* item = menu->addAction(QString::fromLatin1(caption));
+QAction* Add_Item(QMenu* menu, const char* name, const QString& caption) {
+    QAction* item = menu->addAction(caption);
     item->setObjectName(QString::fromLatin1(name));
     return item;
 }
@@ -103,7 +107,7 @@ Tessel::Tessel(RandomSource* random)
       game_{state_, *this, random_, *bestWins_, pc_, settings_},
       customDialogs_(std::make_unique<CustomFieldDialogsQt>(this)),
       helpMenu_(std::make_unique<HelpMenu>(this)) {
-    setWindowTitle(QStringLiteral("Tessel"));
+    setWindowTitle(tr("Tessel"));
     setWindowIcon(Program_Icon());
     // No sizing frame and no maximize button: only the game sets the size.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -155,18 +159,20 @@ Tessel::~Tessel() {
 }
 
 void Tessel::Build_Status_Row() {
-    humLab_ = Make_Label("HumLab", QStringLiteral("You:"), client_);
+    //: The status row's caption of the player's counter; the computer speaks ("Me:").
+    humLab_ = Make_Label("HumLab", tr("You:"), client_);
     humCounter_ = Make_Counter("HumPerC", client_);
     humBar_ = Make_Bar("SpielerBar", client_);
-    pcLab_ = Make_Label("PCLab", QStringLiteral("Me:"), client_);
+    //: The status row's caption of the computer's counter: the computer speaks of itself.
+    pcLab_ = Make_Label("PCLab", tr("Me:"), client_);
     pcCounter_ = Make_Counter("PCPerC", client_);
     pcBar_ = Make_Bar("PCBar", client_);
 
     // A screen reader names each counter by the caption beside it ("You:" 4) and each bar by whose sets it shows.
     humLab_->setBuddy(humCounter_);
     pcLab_->setBuddy(pcCounter_);
-    humBar_->setAccessibleName(QStringLiteral("Your sets"));
-    pcBar_->setAccessibleName(QStringLiteral("My sets"));
+    humBar_->setAccessibleName(tr("Your sets"));
+    pcBar_->setAccessibleName(tr("My sets"));
 }
 
 void Tessel::Build_Menus() {
@@ -174,15 +180,17 @@ void Tessel::Build_Menus() {
     setMenuBar(new TesselMenuBar(this));
     menuBar()->setNativeMenuBar(false);
 
-    QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
+    QMenu* game = menuBar()->addMenu(tr("&Game"));
     game->menuAction()->setObjectName(QStringLiteral("mnuBar1"));
-    QAction* mnuNew = Add_Item(game, "mnuNew", "&New");
+    QAction* mnuNew = Add_Item(game, "mnuNew", tr("&New"));
     mnuNew->setShortcut(QKeySequence(Qt::Key_F2));
     On_Command(mnuNew, [this] { mnuNew_Click(game_); });
 
-    QMenu* flip = game->addMenu(QStringLiteral("&Flip Time"));
+    QMenu* flip = game->addMenu(tr("&Flip Time"));
     flip->menuAction()->setObjectName(QStringLiteral("mnuFlip"));
-    const std::array<const char*, 6> times{"", "0.&5 Sec", "0.&75 Sec", "&1 Sec", "&2 Sec", "&3 Sec"};
+    //: How long a card stays face up; the access key is on a digit.
+    const std::array<QString, 6> times{QString(), tr("0.&5 Sec"), tr("0.&75 Sec"), tr("&1 Sec"), tr("&2 Sec"),
+                                       tr("&3 Sec")};
     for (int i = 1; i <= 5; ++i) {
         QAction* item = Add_Item(flip, QStringLiteral("mnutime%1").arg(i).toLatin1().constData(), times[i]);
         item->setCheckable(true);
@@ -196,23 +204,24 @@ void Tessel::Build_Menus() {
     Set_Time_Check(3, true);
 
     Add_Separator(game, "mnuLine1");
-    const std::array<const char*, 5> levels{"", "&Beginner", "&Intermediate", "&Expert", "&Custom"};
+    const std::array<QString, 5> levels{QString(), tr("&Beginner"), tr("&Intermediate"), tr("&Expert"),
+                                        tr("&Custom")};
     for (int i = 1; i <= 4; ++i) {
         mnuPlyLevel_[i] = Add_Item(game, QStringLiteral("mnuPlyLevel%1").arg(i).toLatin1().constData(), levels[i]);
         On_Command(mnuPlyLevel_[i], [this, i] { mnuPlyLevel_Click(game_, *customDialogs_, i); });
     }
     Add_Separator(game, "mnuLine2");
-    QAction* mnuBest = Add_Item(game, "mnuBest", "Best &Wins");
+    QAction* mnuBest = Add_Item(game, "mnuBest", tr("Best &Wins"));
     On_Command(mnuBest, [this] { bestWins_->mnuBest_Click(); });
     Add_Separator(game, "mnuLine3");
-    QAction* mnuExit = Add_Item(game, "mnuExit", "E&xit");
+    QAction* mnuExit = Add_Item(game, "mnuExit", tr("E&xit"));
     On_Command(mnuExit, [this] { mnuExit_Click(game_); });
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->menuAction()->setObjectName(QStringLiteral("mnuBar3"));
-    mnuHelp_ = Add_Item(help, "mnuHelp", "&Help Topics");
+    mnuHelp_ = Add_Item(help, "mnuHelp", tr("&Help Topics"));
     Add_Separator(help, "mnuLine4");
-    mnuAbout_ = Add_Item(help, "mnuAbout", "&About Tessel");
+    mnuAbout_ = Add_Item(help, "mnuAbout", tr("&About Tessel"));
     On_Command(mnuHelp_, [this] { helpMenu_->mnuHelp_Click(state_, *this); });
     On_Command(mnuAbout_, [this] { helpMenu_->mnuAbout_Click(state_, *this); });
 }
@@ -256,12 +265,14 @@ void Tessel::Set_Counter(Player who, int sets) {
 void Tessel::Set_Bar_Range(Player who, int maximum) {
     QProgressBar* bar = who == Player::Human ? humBar_ : pcBar_;
     bar->setRange(0, maximum);
-    bar->setValue(0);
+    Set_Bar(who, 0);
 }
 
 void Tessel::Set_Bar(Player who, int value) {
     QProgressBar* bar = who == Player::Human ? humBar_ : pcBar_;
     bar->setValue(value);
+    // A screen reader gives a bar as a share; the sets themselves, in words.
+    bar->setAccessibleDescription(tr("%n set(s) taken", nullptr, value));
     // The bar skips repainting steps narrower than the style's chunk, so the
     // first set of 32 would not show; every set must.
     bar->update();
@@ -273,7 +284,7 @@ void Tessel::Set_Label_Colour(Player who, LabelColour colour) {
     palette.setColor(QPalette::WindowText, colour == LabelColour::Red ? QColor(255, 0, 0) : QColor(0, 0, 0));
     label->setPalette(palette);
     // The red that marks whose turn it is, in words.
-    const QString turn = who == Player::Human ? QStringLiteral("your turn") : QStringLiteral("my turn");
+    const QString turn = who == Player::Human ? tr("your turn") : tr("my turn");
     label->setAccessibleDescription(colour == LabelColour::Red ? turn : QString());
 }
 
@@ -313,8 +324,12 @@ void Tessel::Set_Board_Drawn(bool drawn) { boardView_->BoardDrawn = drawn ? kFla
 void Tessel::Place_Field(int rows, int cols) {
     const FieldLayout f = Field_Layout(rows, cols);
     client_->setFixedSize(f.client);
-    const int menuHeight = menuBar()->heightForWidth(f.client.width());
-    setFixedSize(f.client.width(), f.client.height() + (menuHeight > 0 ? menuHeight : menuBar()->sizeHint().height()));
+    // As wide as the board, or as the menu bar's titles where a language needs more room for them than a narrow
+    // board gives: the bar would hide the last titles behind its extension button. The board then keeps its size
+    // and its place at the left, where it lies in every language, with the window's grey beside it.
+    const int width = std::max(f.client.width(), menuBar()->sizeHint().width());
+    const int menuHeight = menuBar()->heightForWidth(width);
+    setFixedSize(width, f.client.height() + (menuHeight > 0 ? menuHeight : menuBar()->sizeHint().height()));
     // Back to the same place at every new game, wherever the user moved it.
     Place_On_Screen(*this, 12, 10);
 
@@ -324,6 +339,9 @@ void Tessel::Place_Field(int rows, int cols) {
     pcLab_->setGeometry(f.pcLab);
     pcCounter_->setGeometry(f.pcCounter);
     pcBar_->setGeometry(f.pcBar);
+    // The board decides the width: a longer caption moves its counter and takes the room from the bars; right to
+    // left, the row is mirrored. The board itself is drawn alike in every language (BoardReading::Reading_Col).
+    Fit_To_Texts(*client_, {humLab_, humCounter_, humBar_, pcLab_, pcCounter_, pcBar_}, FitWidth::Fixed);
 }
 
 void Tessel::Resize() {
@@ -426,11 +444,17 @@ bool Tessel::Ask_Yes_No(const std::string& text, const std::string& title) {
     if (asker_) return asker_(text, title);
     QMessageBox box(this);
     box.setIcon(QMessageBox::NoIcon);
-    box.setWindowTitle(QString::fromStdString(title));
+    // The logic's English words are the keys of their translations (core/LogicText.h).
+    const QByteArray context(kLogicTextContext.data(), static_cast<qsizetype>(kLogicTextContext.size()));
+    box.setWindowTitle(QCoreApplication::translate(context.constData(), title.c_str()));
     // Plain text keeps the leading blanks of the question.
     box.setTextFormat(Qt::PlainText);
-    box.setText(QString::fromStdString(text));
+    box.setText(QCoreApplication::translate(context.constData(), text.c_str()));
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    // The game's own words on the buttons, so the question speaks the game's language whether or not Qt's
+    // translations are installed, and the pseudo-languages reach them too.
+    box.button(QMessageBox::Yes)->setText(tr("&Yes"));
+    box.button(QMessageBox::No)->setText(tr("&No"));
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }

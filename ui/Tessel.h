@@ -2,6 +2,7 @@
 // A turn runs inside the handler of the click that began it, waiting in nested event loops: docs/architecture.md.
 #pragma once
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <array>
@@ -30,6 +31,9 @@ class QProgressBar;
 class RandomSource;
 
 class Tessel final : public QMainWindow, public WindowSurface {
+    // Its texts are translated in the context "Tessel".
+    Q_DECLARE_TR_FUNCTIONS(Tessel)
+
 public:
     // The end-of-game question; true for Yes.
     using Asker = std::function<bool(const std::string& text, const std::string& title)>;

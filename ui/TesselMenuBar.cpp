@@ -27,7 +27,22 @@ TesselMenuBar::TesselMenuBar(QWidget* parent) : QMenuBar(parent) {}
 
 QSize TesselMenuBar::sizeHint() const {
     const QSize plain = QMenuBar::sizeHint();
-    return {plain.width(), Whole_Pixel_Height(plain.height(), devicePixelRatioF())};
+    int width = plain.width();
+    if (isRightToLeft() && !actions().isEmpty()) {
+        // Qt takes the width from where the titles end, and right to left it places them from the bar's right edge:
+        // titles that do not fit begin left of the bar, and the hint counts only what fits. The width they need is
+        // from the leftmost title's start to the bar's right edge, with the same margins.
+        int leftmost = width;
+        int rightEnd = 0;
+        for (QAction* title : actions()) {
+            const QRect r = actionGeometry(title);
+            if (r.isEmpty()) continue;
+            leftmost = std::min(leftmost, r.left());
+            rightEnd = std::max(rightEnd, r.right() + 1);
+        }
+        if (rightEnd > 0) width = plain.width() - rightEnd + this->width() - leftmost;
+    }
+    return {width, Whole_Pixel_Height(plain.height(), devicePixelRatioF())};
 }
 
 QSize TesselMenuBar::minimumSizeHint() const {

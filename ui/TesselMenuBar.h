@@ -7,7 +7,8 @@
 // board's lines included, then lies between pixels and is cut or smeared, and the style's line under the bar
 // misses a pixel at the end of every item and leaves a pale row above the board. This bar is as high as it
 // would be, raised to the next height that is a whole number of device pixels, and draws its line across the
-// whole width on its last device pixels. At 100 % and 200 % its height and picture are the plain bar's.
+// whole width on its last device pixels. At 100 % and 200 % its height and picture are the plain bar's. Right to
+// left, its width hint counts every title, as it does left to right.
 class TesselMenuBar final : public QMenuBar {
 public:
     explicit TesselMenuBar(QWidget* parent);

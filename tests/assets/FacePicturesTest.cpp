@@ -146,15 +146,27 @@ TEST_F(FacePictures, EveryPixelRatioGetsACrispFaceOfItsSizeInPoints) {
     }
 }
 
-// Rule: the committed pictures and names are what the drawing code draws now, so that a face drawn for a
-// 1.5 screen is the same face as on a 1 or 2 screen (regenerate them after changing the drawing).
+// Rule: the committed pictures are what the drawing code draws now, so that a face drawn for a 1.5 screen is the
+// same face as on a 1 or 2 screen (regenerate them after changing the drawing).
 TEST_F(FacePictures, CommittedFacesAreWhatTheDrawingCodeDraws) {
     for (int image = 1; image <= kFaces; ++image) {
         SCOPED_TRACE(image);
         EXPECT_EQ(Single(image), Draw_Card_Face(image, 1).convertToFormat(QImage::Format_ARGB32));
         EXPECT_EQ(Twice(image), Draw_Card_Face(image, 2).convertToFormat(QImage::Format_ARGB32));
+    }
+}
+
+// Rule: the 55 whole names the translators get are, word for word, the names the generator gives each face from
+// its design (colour, fill, symbol); without a translation the reader hears them as they are.
+TEST(FaceNames, AreTheNamesTheGeneratorGivesTheFaces) {
+    for (int image = 1; image <= kFaces; ++image) {
+        SCOPED_TRACE(image);
+        ASSERT_NE(Face_Name_Key(image), nullptr);
+        EXPECT_EQ(QString::fromUtf8(Face_Name_Key(image)), Card_Face_Name(image));
         EXPECT_EQ(Face_Name(image), Card_Face_Name(image));
     }
+    EXPECT_EQ(Face_Name_Key(0), nullptr);
+    EXPECT_EQ(Face_Name_Key(kFaces + 1), nullptr);
 }
 
 // Rule: every face has a name of its own that a listener can tell apart; other numbers have none.

@@ -1,6 +1,7 @@
 // The Help menu's windows: their texts word for word, their looks, and when the menu shows them.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -23,7 +24,8 @@ QLabel* Label_At(QWidget& window, int leftTwips, int topTwips) {
 }
 
 // Rule: the help page shows its texts word for word, odd wording, numbers and blanks included, bold and blue
-// where marked, every label on the page's light yellow.
+// where marked, every label on the page's light yellow; then a section on playing with the keyboard, and OK
+// below it all.
 TEST(HelpPage, ShowsItsTextsWordForWord) {
     struct Text {
         int left, top;
@@ -62,10 +64,21 @@ TEST(HelpPage, ShowsItsTextsWordForWord) {
          "Playing fields bigger than the one of expert modus have to be played in display resolution modus at least "
          "of 800x600.",
          false, true},
+        {60, 6360, "Playing with the keyboard:", true, false},
+        {180, 6660,
+         "The arrow keys move the focused cell on the board; Home and End go to the first and the last cell of its "
+         "row, Page Up and Page Down to the first and the last cell of its column. Space or Enter turns the focused "
+         "card, as a click on it would.",
+         false, false},
+        {180, 7320, "F2 starts a new game. Alt+G and Alt+H open the Game and Help menus; Escape closes Help and About.",
+         false, false},
+        {180, 7800,
+         "Keys pressed while cards are shown or the computer plays are handled when the game is ready, as clicks are.",
+         false, false},
     };
     Help help;
     EXPECT_EQ(help.windowTitle(), "Help for Tessel");
-    EXPECT_EQ(help.size(), QSize(Twips(7605), Twips(6315)));
+    EXPECT_EQ(help.size(), QSize(Twips(7605), Twips(8970)));
     EXPECT_EQ(help.findChildren<QLabel*>().size(), texts.size());
     const QColor yellow(255, 255, 192);
     EXPECT_EQ(help.palette().color(QPalette::Window), yellow);
@@ -81,7 +94,22 @@ TEST(HelpPage, ShowsItsTextsWordForWord) {
         EXPECT_EQ(label->grab().toImage().pixelColor(label->width() - 1, label->height() - 1), yellow);
     }
     EXPECT_EQ(help.OKBut().text(), "OK");
-    EXPECT_EQ(help.OKBut().geometry(), Twips_Rect(5520, 5640, 1455, 375));
+    EXPECT_EQ(help.OKBut().geometry(), Twips_Rect(5520, 8295, 1455, 375));
+}
+
+// Rule: a screen reader hears each paragraph of the help page as its words, without the run of blanks that
+// places its second sentence on the page.
+TEST(HelpPage, ParagraphsReadWithoutTheirRunsOfBlanks) {
+    Help help;
+    for (QLabel* label : help.findChildren<QLabel*>()) {
+        const QString name = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        SCOPED_TRACE(name.left(30).toStdString());
+        EXPECT_EQ(name, label->text().simplified());
+    }
+    QLabel* twoItems = Label_At(help, 180, 3000);
+    ASSERT_NE(twoItems, nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(twoItems)->text(QAccessible::Name),
+              "New, to restart a game. Flip Time, to select how long the Tessel square will remain uncovered.");
 }
 
 // Rule: About shows the program icon on grey, unscaled, then the name and version on two lines, and a default OK.

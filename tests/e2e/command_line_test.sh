@@ -2,7 +2,8 @@
 # The real program's command line, with no display at all: --help and --version answer and exit, a mistake is
 # answered with the help and status 2, and a start without a display ends with one line and status 1, never
 # an abort: no X server, a Wayland compositor named but dead, or a platform asked for (-platform, QT_QPA_PLATFORM)
-# that cannot be opened; a platform the check does not know (offscreen) is left to Qt and the game starts.
+# that cannot be opened; a platform the check does not know (offscreen) is left to Qt and the game starts; the
+# answers speak the user's language.
 # Usage: command_line_test.sh <tessel binary> <version>
 set -uo pipefail
 
@@ -98,6 +99,49 @@ for row in "QT_QPA_PLATFORM=offscreen|" "-|-platform offscreen" "DISPLAY=:4711|-
   run "$environment" $arguments
   [ "$status" -eq 124 ] || fail "[$environment] tessel $arguments: status $status, not still running ($err)"
 done
+
+# The user's language, as the environment names it (LANGUAGE, a list, first; then LC_ALL, LC_MESSAGES, LANG): the
+# first of the user's languages the program has, a regional one by its language, else English. The help's
+# description is the game's own text; "Usage:" and the version option's line are Qt's, translated when Qt's
+# translations are installed. Each case: environment | arguments | status | the description line, or the mistake.
+limit=10
+language_cases=(
+  "LANGUAGE=de|--help|0|^Tessel, ein Konzentrationsspiel mit Karten für einen Spieler gegen den Computer\.$"
+  "LANGUAGE=de_AT:fr|--help|0|^Tessel, ein Konzentrationsspiel "
+  "LANG=fr_FR.UTF-8|--help|0|^Tessel, un jeu de cartes de concentration pour un joueur contre l’ordinateur\.$"
+  "LC_ALL=es_ES.UTF-8 LANG=fr_FR.UTF-8|--help|0|^Tessel, un juego de cartas de concentración "
+  "LC_MESSAGES=de_DE.UTF-8 LANG=es_ES.UTF-8|--help|0|^Tessel, ein Konzentrationsspiel "
+  "LANGUAGE=it:es LANG=it_IT.UTF-8|--help|0|^Tessel, un juego de cartas de concentración "
+  "LANGUAGE=pt_BR LANG=pt_BR.UTF-8|--help|0|^Tessel, a card game of concentration for one player against the computer\.$"
+  "LANG=C.UTF-8|--help|0|^Tessel, a card game of concentration "
+  "LANGUAGE=en_XA|--help|0|^Tessel, a card game of concentration "
+  "LANGUAGE=de|stray|2|^tessel: Unerwartetes Argument 'stray'\.$"
+  "LANGUAGE=fr|-platform=xcb|2|^tessel: Option inconnue «.+platform=xcb.+»\\.$"
+)
+for row in "${language_cases[@]}"; do
+  IFS='|' read -r environment arguments expected_status expected <<<"$row"
+  # shellcheck disable=SC2086
+  run "$environment" $arguments
+  what="[$environment] tessel $arguments"
+  [ "$status" -eq "$expected_status" ] || fail "$what: status $status, not $expected_status ($err)"
+  if [ "$expected_status" -eq 0 ]; then line=$(sed -n 2p <<<"$out"); else line=$(head -1 <<<"$err"); fi
+  grep -Eq -- "$expected" <<<"$line" || fail "$what: \"$line\" is not $expected"
+done
+# Qt's own lines, in the same language, where Qt's translations are installed (qt6-translations-l10n).
+if [ -f /usr/share/qt6/translations/qtbase_de.qm ]; then
+  run LANGUAGE=de --help
+  [ "$(head -1 <<<"$out")" = "Aufruf: ./tessel [Optionen]" ] || fail "Qt's usage line is not German: $out"
+  grep -q "Zeigt Versionsinformation an\." <<<"$out" || fail "Qt's version option is not German: $out"
+else
+  echo "Qt's translations are not installed: Qt's own lines stay English"
+fi
+# The pseudo-languages are the build tree's, beside the program there; a copy without them speaks English, and
+# the program finds them only beside itself.
+mkdir -p "$work/translations"
+cp "$(dirname "$binary")/translations/tessel_en_XA.qm" "$work/translations/" 2>/dev/null &&
+  { run LANGUAGE=en_XA --help
+    grep -q "^\[Ţéššéļ, å çåŕð ĝåɱé" <<<"$(sed -n 2p <<<"$out")" || fail "the pseudo-language beside the program was not used: $out"; }
+rm -rf "$work/translations"
 
 [ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }
 echo "all command lines answered"

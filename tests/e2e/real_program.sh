@@ -30,6 +30,9 @@ start_xvfb "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 unset QT_QPA_PLATFORM  # the unit tests' offscreen platform; these tests need the X server
 # Run from a Wayland session, the game would take the session's compositor before any X server.
 unset WAYLAND_DISPLAY WAYLAND_SOCKET
+# Whatever the user's language, the program speaks English here: the tests choose its menus by their English
+# access keys and find its windows by their English titles.
+export LANGUAGE=en
 
 # start_game [folder]: a copy of the program started in that folder (work by default); sets game_pid.
 start_game() {

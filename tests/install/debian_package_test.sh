@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package as CPack builds it from this build folder: every file in its Debian place with the owner and
 # mode it should have and nothing else, the icons at their sizes, dependencies found in the program and Wayland's
-# plugin recommended, an installed tree that AppStream accepts, and lintian without errors (its warnings are
-# printed).
+# plugin and Qt's translations recommended, the languages it speaks and none of the tests' pseudo-languages, an
+# installed tree that AppStream accepts, and lintian without errors (its warnings are printed).
 # Usage: debian_package_test.sh <build folder>
 set -euo pipefail
 
@@ -61,8 +61,10 @@ for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libxcb1 qt6
   grep -Fxq "$needed" <<<"$names" || fail "Depends lacks $needed: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "not in the games section"
-# Native Wayland is recommended, not required: a minimal install runs through XWayland.
-[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "Recommends is not qt6-wayland: $(dpkg-deb -f "$deb" Recommends)"
+# Native Wayland and Qt's own translations are recommended, not required: a minimal install runs through XWayland,
+# with Qt's own few texts in English.
+recommends=$(dpkg-deb -f "$deb" Recommends | tr -d ' ' | tr ',' '\n' | sort | paste -sd' ')
+[ "$recommends" = "qt6-translations-l10n qt6-wayland" ] || fail "Recommends is not qt6-wayland and qt6-translations-l10n: $(dpkg-deb -f "$deb" Recommends)"
 if grep -Fxq qt6-wayland <<<"$names"; then fail "qt6-wayland is a dependency, not a recommendation"; fi
 
 # What the files are: icons at their own sizes, a compressed manual page, a stripped program.
@@ -84,6 +86,15 @@ grep -Eq "<release version=\"$version\"" "$share/metainfo/io.github.tessel_game.
 zcat "$share/man/man6/tessel.6.gz" | grep -q "^\.TH TESSEL 6 .* \"Tessel $version\"" || fail "the manual page is not of $version"
 zcat "$share/doc/tessel/changelog.gz" | head -1 | grep -q "^tessel ($version) " || fail "the changelog does not begin at $version"
 [ "$("$work/root/usr/games/tessel" --version)" = "tessel $version" ] || fail "tessel --version is not $version"
+
+# The languages are built into the program: each answers in its own words. The pseudo-languages of the tests are
+# not: the package holds no folder of them (the table above), and the program has none built in.
+for case in "de|Tessel, ein Konzentrationsspiel " "fr|Tessel, un jeu de cartes " "es|Tessel, un juego de cartas " \
+            "en_XA|Tessel, a card game " "ar_XB|Tessel, a card game "; do
+  language=${case%%|*}
+  said=$(LANGUAGE=$language "$work/root/usr/games/tessel" --help | sed -n 2p)
+  [[ "$said" == "${case#*|}"* ]] || fail "LANGUAGE=$language: the packaged program says \"$said\""
+done
 
 # The installed tree as a software centre reads it: metadata, menu entry and icon that belong together.
 appstreamcli validate-tree --no-net --strict "$work/root" || fail "appstreamcli rejects the installed tree"

@@ -135,15 +135,6 @@ int main(int argc, char* argv[]) {
     for (int image = 1; image <= kCardFaceCount; ++image) {
         for (int scale : {1, 2}) ok = Save(Draw_Card_Face(image, scale), assets.filePath("faces/" + Face_File(image, scale))) && ok;
     }
-    // The faces' names, one line each in face order, for the screen reader.
-    QFile names(assets.filePath("faces/names.txt"));
-    if (names.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        for (int image = 1; image <= kCardFaceCount; ++image) names.write((Card_Face_Name(image) + '\n').toUtf8());
-        ok = names.error() == QFileDevice::NoError && ok;
-    } else {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(names.fileName()));
-        ok = false;
-    }
     for (int side : kProgramIconSides) ok = Save(Draw_Program_Icon(side), assets.filePath(QString("icon/tessel-%1.png").arg(side))) && ok;
     return ok ? 0 : 1;
 }

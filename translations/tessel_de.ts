@@ -1,0 +1,623 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About Tessel</source>
+        <translation>Über Tessel</translation>
+    </message>
+    <message>
+        <source>Tessel icon</source>
+        <translation>Tessel-Symbol</translation>
+    </message>
+    <message>
+        <source>Tessel
+Version %1</source>
+        <extracomment>The program&apos;s name and, on a line of its own, its version number (%1).</extracomment>
+        <translation>Tessel
+Version %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>BestWins</name>
+    <message>
+        <source>Beginners:</source>
+        <translation>Anfänger:</translation>
+    </message>
+    <message>
+        <source>Beginners: percent</source>
+        <translation>Anfänger: Prozent</translation>
+    </message>
+    <message>
+        <source>Intermediate:</source>
+        <translation>Fortgeschritten:</translation>
+    </message>
+    <message>
+        <source>Intermediate: percent</source>
+        <translation>Fortgeschritten: Prozent</translation>
+    </message>
+    <message>
+        <source>Expert:</source>
+        <translation>Experte:</translation>
+    </message>
+    <message>
+        <source>Expert: percent</source>
+        <translation>Experte: Prozent</translation>
+    </message>
+    <message>
+        <source>Best Wins</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>And the winners are:</source>
+        <translation>Und die Sieger sind:</translation>
+    </message>
+    <message>
+        <source>with</source>
+        <extracomment>Between a winner&apos;s name and the share of the sets won: &quot;Ann with 45 %&quot;.</extracomment>
+        <translation>mit</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <extracomment>After the share of the sets won; a language that writes the sign otherwise may say so.</extracomment>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>I Don&apos;t Want To Be In The List</source>
+        <translation>Ich will nicht in die Liste</translation>
+    </message>
+    <message>
+        <source>Clear Scores</source>
+        <translation>Liste leeren</translation>
+    </message>
+    <message>
+        <source>NOBODY</source>
+        <extracomment>The name in the Best Wins table of a level nobody has won yet. In capitals, as the player&apos;s name would be typed in the old game; only Windows-1252 letters (the scores file holds no others).</extracomment>
+        <translation>NIEMAND</translation>
+    </message>
+    <message>
+        <source>YOU</source>
+        <extracomment>The name a new record holds until the player types one. In capitals; only Windows-1252 letters.</extracomment>
+        <translation>DU</translation>
+    </message>
+</context>
+<context>
+    <name>BoardReading</name>
+    <message>
+        <source>Board</source>
+        <extracomment>The screen reader&apos;s name of the board, a table of cards.</extracomment>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>row %1, column %2: taken</source>
+        <extracomment>A screen reader&apos;s name of a cell whose set has been taken.</extracomment>
+        <translation>Zeile %1, Spalte %2: abgeräumt</translation>
+    </message>
+    <message>
+        <source>row %1, column %2: face up: %3</source>
+        <extracomment>A screen reader&apos;s name of a card turned face up; %3 is the face&apos;s name, such as &quot;green heart&quot;.</extracomment>
+        <translation>Zeile %1, Spalte %2: aufgedeckt: %3</translation>
+    </message>
+    <message>
+        <source>row %1, column %2: covered</source>
+        <extracomment>A screen reader&apos;s name of a card face down on the board.</extracomment>
+        <translation>Zeile %1, Spalte %2: verdeckt</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Tessel, a card game of concentration for one player against the computer.</source>
+        <translation>Tessel, ein Konzentrationsspiel mit Karten für einen Spieler gegen den Computer.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>%1 is the option as given, without its dashes.</extracomment>
+        <translation>Unbekannte Option &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomBoardDialog</name>
+    <message>
+        <source>Custom Player Field</source>
+        <translation>Eigenes Spielfeld</translation>
+    </message>
+    <message>
+        <source>Number of Equals:</source>
+        <extracomment>How many equal cards make a set.</extracomment>
+        <translation>Karten je Satz:</translation>
+    </message>
+    <message>
+        <source>Number of Couples:</source>
+        <extracomment>How many different faces are dealt, one set of each.</extracomment>
+        <translation>Anzahl der Sätze:</translation>
+    </message>
+</context>
+<context>
+    <name>FaceName</name>
+    <message>
+        <source>red circle</source>
+        <extracomment>A card face&apos;s name: its colour, its fill (none for the solid red faces) and its symbol. The adjectives agree with the symbol; the same words for the same colour, fill and symbol everywhere.</extracomment>
+        <translation>roter Kreis</translation>
+    </message>
+    <message>
+        <source>blue hollow square</source>
+        <translation>blaues hohles Quadrat</translation>
+    </message>
+    <message>
+        <source>green half-filled triangle</source>
+        <translation>grünes halb gefülltes Dreieck</translation>
+    </message>
+    <message>
+        <source>yellow striped diamond</source>
+        <translation>gelbe gestreifte Raute</translation>
+    </message>
+    <message>
+        <source>magenta checked star</source>
+        <translation>magentafarbener karierter Stern</translation>
+    </message>
+    <message>
+        <source>red heart</source>
+        <translation>rotes Herz</translation>
+    </message>
+    <message>
+        <source>blue hollow cross</source>
+        <translation>blaues hohles Kreuz</translation>
+    </message>
+    <message>
+        <source>green half-filled crescent</source>
+        <translation>grüner halb gefüllter Halbmond</translation>
+    </message>
+    <message>
+        <source>yellow striped club</source>
+        <translation>gelbes gestreiftes Kleeblatt</translation>
+    </message>
+    <message>
+        <source>magenta checked lightning bolt</source>
+        <translation>magentafarbener karierter Blitz</translation>
+    </message>
+    <message>
+        <source>red ring</source>
+        <translation>roter Ring</translation>
+    </message>
+    <message>
+        <source>blue hollow circle</source>
+        <translation>blauer hohler Kreis</translation>
+    </message>
+    <message>
+        <source>green half-filled square</source>
+        <translation>grünes halb gefülltes Quadrat</translation>
+    </message>
+    <message>
+        <source>yellow striped triangle</source>
+        <translation>gelbes gestreiftes Dreieck</translation>
+    </message>
+    <message>
+        <source>magenta checked diamond</source>
+        <translation>magentafarbene karierte Raute</translation>
+    </message>
+    <message>
+        <source>red star</source>
+        <translation>roter Stern</translation>
+    </message>
+    <message>
+        <source>blue hollow heart</source>
+        <translation>blaues hohles Herz</translation>
+    </message>
+    <message>
+        <source>green half-filled cross</source>
+        <translation>grünes halb gefülltes Kreuz</translation>
+    </message>
+    <message>
+        <source>yellow striped crescent</source>
+        <translation>gelber gestreifter Halbmond</translation>
+    </message>
+    <message>
+        <source>magenta checked club</source>
+        <translation>magentafarbenes kariertes Kleeblatt</translation>
+    </message>
+    <message>
+        <source>red lightning bolt</source>
+        <translation>roter Blitz</translation>
+    </message>
+    <message>
+        <source>blue hollow ring</source>
+        <translation>blauer hohler Ring</translation>
+    </message>
+    <message>
+        <source>green half-filled circle</source>
+        <translation>grüner halb gefüllter Kreis</translation>
+    </message>
+    <message>
+        <source>yellow striped square</source>
+        <translation>gelbes gestreiftes Quadrat</translation>
+    </message>
+    <message>
+        <source>magenta checked triangle</source>
+        <translation>magentafarbenes kariertes Dreieck</translation>
+    </message>
+    <message>
+        <source>red diamond</source>
+        <translation>rote Raute</translation>
+    </message>
+    <message>
+        <source>blue hollow star</source>
+        <translation>blauer hohler Stern</translation>
+    </message>
+    <message>
+        <source>green half-filled heart</source>
+        <translation>grünes halb gefülltes Herz</translation>
+    </message>
+    <message>
+        <source>yellow striped cross</source>
+        <translation>gelbes gestreiftes Kreuz</translation>
+    </message>
+    <message>
+        <source>magenta checked crescent</source>
+        <translation>magentafarbener karierter Halbmond</translation>
+    </message>
+    <message>
+        <source>red club</source>
+        <translation>rotes Kleeblatt</translation>
+    </message>
+    <message>
+        <source>blue hollow lightning bolt</source>
+        <translation>blauer hohler Blitz</translation>
+    </message>
+    <message>
+        <source>green half-filled ring</source>
+        <translation>grüner halb gefüllter Ring</translation>
+    </message>
+    <message>
+        <source>yellow striped circle</source>
+        <translation>gelber gestreifter Kreis</translation>
+    </message>
+    <message>
+        <source>magenta checked square</source>
+        <translation>magentafarbenes kariertes Quadrat</translation>
+    </message>
+    <message>
+        <source>red triangle</source>
+        <translation>rotes Dreieck</translation>
+    </message>
+    <message>
+        <source>blue hollow diamond</source>
+        <translation>blaue hohle Raute</translation>
+    </message>
+    <message>
+        <source>green half-filled star</source>
+        <translation>grüner halb gefüllter Stern</translation>
+    </message>
+    <message>
+        <source>yellow striped heart</source>
+        <translation>gelbes gestreiftes Herz</translation>
+    </message>
+    <message>
+        <source>magenta checked cross</source>
+        <translation>magentafarbenes kariertes Kreuz</translation>
+    </message>
+    <message>
+        <source>red crescent</source>
+        <translation>roter Halbmond</translation>
+    </message>
+    <message>
+        <source>blue hollow club</source>
+        <translation>blaues hohles Kleeblatt</translation>
+    </message>
+    <message>
+        <source>green half-filled lightning bolt</source>
+        <translation>grüner halb gefüllter Blitz</translation>
+    </message>
+    <message>
+        <source>yellow striped ring</source>
+        <translation>gelber gestreifter Ring</translation>
+    </message>
+    <message>
+        <source>magenta checked circle</source>
+        <translation>magentafarbener karierter Kreis</translation>
+    </message>
+    <message>
+        <source>red square</source>
+        <translation>rotes Quadrat</translation>
+    </message>
+    <message>
+        <source>blue hollow triangle</source>
+        <translation>blaues hohles Dreieck</translation>
+    </message>
+    <message>
+        <source>green half-filled diamond</source>
+        <translation>grüne halb gefüllte Raute</translation>
+    </message>
+    <message>
+        <source>yellow striped star</source>
+        <translation>gelber gestreifter Stern</translation>
+    </message>
+    <message>
+        <source>magenta checked heart</source>
+        <translation>magentafarbenes kariertes Herz</translation>
+    </message>
+    <message>
+        <source>red cross</source>
+        <translation>rotes Kreuz</translation>
+    </message>
+    <message>
+        <source>blue hollow crescent</source>
+        <translation>blauer hohler Halbmond</translation>
+    </message>
+    <message>
+        <source>green half-filled club</source>
+        <translation>grünes halb gefülltes Kleeblatt</translation>
+    </message>
+    <message>
+        <source>yellow striped lightning bolt</source>
+        <translation>gelber gestreifter Blitz</translation>
+    </message>
+    <message>
+        <source>magenta checked ring</source>
+        <translation>magentafarbener karierter Ring</translation>
+    </message>
+</context>
+<context>
+    <name>GameText</name>
+    <message>
+        <source>  Do you want to play again?!!</source>
+        <translation>  Willst du noch einmal spielen?!!</translation>
+    </message>
+    <message>
+        <source>End of Game</source>
+        <translation>Spielende</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>To play Tessel:</source>
+        <translation>So spielst du Tessel:</translation>
+    </message>
+    <message>
+        <source>The Tessel game area consist of the playing field, two counters (one for you and the other for your PC) which count uncovered couples respectively. </source>
+        <translation>Das Fenster von Tessel besteht aus dem Spielfeld und zwei Zählern (einer für dich, einer für den Computer), die jeweils die abgeräumten Sätze zählen.</translation>
+    </message>
+    <message>
+        <source>To uncover a square, use the left mouse button to click it. An uncovered square covers by itself after a certain time (the Flip Time).</source>
+        <translation>Um ein Feld aufzudecken, klickst du es mit der linken Maustaste an. Ein aufgedecktes Feld wird nach einer bestimmten Zeit (der Aufdeckzeit) von selbst wieder verdeckt.</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>The aim of the game is to uncover as much as many couples.</source>
+        <translation>Ziel des Spiels ist es, so viele Sätze wie möglich abzuräumen.</translation>
+    </message>
+    <message>
+        <source>On the Game menu, you can click:</source>
+        <translation>Im Menü Spiel kannst du wählen:</translation>
+    </message>
+    <message>
+        <source>New, to restart a game.                                                                            Flip Time, to select how long the Tessel square will remain uncovered. </source>
+        <extracomment>Two items of the Game menu, each on a line of its own: the 76 blanks push the second onto the second line in English. Write a line break between the two sentences instead of the blanks.</extracomment>
+        <translation>Neu, um ein neues Spiel zu beginnen.
+Aufdeckzeit, um einzustellen, wie lange ein Feld aufgedeckt bleibt.</translation>
+    </message>
+    <message>
+        <source>Beginners, to choose beginner modus with 2 equals, 32 couples and a PC Think Depth of 5.     Intermediate, to choose the intermediate modus with 5 equals, 45 couples and a PC Think Depth of 5. Expert, to choose the expert modus with 8 equals, 50 couples and a PC Think Depth of 5.</source>
+        <extracomment>Three items of the Game menu. A single blank or a line break may take the place of the five blanks.</extracomment>
+        <translation>Anfänger, für den Anfängermodus mit 2 Karten je Satz, 32 Sätzen und einer Denktiefe des Computers von 5. Fortgeschritten, für den Fortgeschrittenenmodus mit 5 Karten je Satz, 45 Sätzen und einer Denktiefe des Computers von 5. Experte, für den Expertenmodus mit 8 Karten je Satz, 50 Sätzen und einer Denktiefe des Computers von 5.</translation>
+    </message>
+    <message>
+        <source>Custom, to create your own playing field with equals from 2 and 10, couples from 10 and 50 and PC Think Depth from 2 to maximum number of couples.</source>
+        <translation>Benutzerdefiniert, um dein eigenes Spielfeld anzulegen: mit 2 bis 10 Karten je Satz, 10 bis 50 Sätzen und einer Denktiefe des Computers von 2 bis zur Anzahl der Sätze.</translation>
+    </message>
+    <message>
+        <source>The PC Think Depth is number of moves the PC will remember.</source>
+        <translation>Die Denktiefe des Computers ist die Zahl der Züge, die er sich merkt.</translation>
+    </message>
+    <message>
+        <source>NOTE</source>
+        <translation>HINWEIS</translation>
+    </message>
+    <message>
+        <source>Playing fields bigger than the one of expert modus have to be played in display resolution modus at least of 800x600.</source>
+        <translation>Spielfelder, die größer sind als das des Expertenmodus, brauchen eine Bildschirmauflösung von mindestens 800x600.</translation>
+    </message>
+    <message>
+        <source>Help for Tessel</source>
+        <translation>Hilfe zu Tessel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Playing with the keyboard:</source>
+        <translation>Spielen mit der Tastatur:</translation>
+    </message>
+    <message>
+        <source>The arrow keys move the focused cell on the board; Home and End go to the first and the last cell of its row, Page Up and Page Down to the first and the last cell of its column. Space or Enter turns the focused card, as a click on it would.</source>
+        <translation>Die Pfeiltasten bewegen das markierte Feld über das Spielfeld; Pos1 und Ende springen zum ersten und zum letzten Feld seiner Zeile, Bild auf und Bild ab zum ersten und zum letzten Feld seiner Spalte. Leertaste oder Eingabetaste decken die markierte Karte auf, wie ein Klick darauf.</translation>
+    </message>
+    <message>
+        <source>%1 starts a new game. %2 and %3 open the Game and Help menus; Escape closes Help and About.</source>
+        <extracomment>%1 is the key of Game &gt; New (F2); %2 and %3 are the keys that open the Game and the Help menu (Alt+G and Alt+H in English), as this language&apos;s menu titles give them.</extracomment>
+        <translation>%1 beginnt ein neues Spiel. %2 und %3 öffnen die Menüs Spiel und Hilfe; Esc schließt die Hilfe und das Fenster Über Tessel.</translation>
+    </message>
+    <message>
+        <source>Keys pressed while cards are shown or the computer plays are handled when the game is ready, as clicks are.</source>
+        <translation>Tasten, die du drückst, während Karten gezeigt werden oder der Computer spielt, wirken, sobald das Spiel bereit ist, wie Klicks auch.</translation>
+    </message>
+</context>
+<context>
+    <name>OkCancelDialog</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Qt&apos;s layout direction: LTR for a language written left to right, RTL for one written right to left.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Tessel</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Tessel</source>
+        <translation>Tessel</translation>
+    </message>
+    <message>
+        <source>You:</source>
+        <extracomment>The status row&apos;s caption of the player&apos;s counter; the computer speaks (&quot;Me:&quot;).</extracomment>
+        <translation>Du:</translation>
+    </message>
+    <message>
+        <source>Me:</source>
+        <extracomment>The status row&apos;s caption of the computer&apos;s counter: the computer speaks of itself.</extracomment>
+        <translation>Ich:</translation>
+    </message>
+    <message>
+        <source>Your sets</source>
+        <translation>Deine Sätze</translation>
+    </message>
+    <message>
+        <source>My sets</source>
+        <translation>Meine Sätze</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Flip Time</source>
+        <translation>Auf&amp;deckzeit</translation>
+    </message>
+    <message>
+        <source>0.&amp;5 Sec</source>
+        <extracomment>How long a card stays face up; the access key is on a digit.</extracomment>
+        <translation>0,&amp;5 Sek.</translation>
+    </message>
+    <message>
+        <source>0.&amp;75 Sec</source>
+        <translation>0,&amp;75 Sek.</translation>
+    </message>
+    <message>
+        <source>&amp;1 Sec</source>
+        <translation>&amp;1 Sek.</translation>
+    </message>
+    <message>
+        <source>&amp;2 Sec</source>
+        <translation>&amp;2 Sek.</translation>
+    </message>
+    <message>
+        <source>&amp;3 Sec</source>
+        <translation>&amp;3 Sek.</translation>
+    </message>
+    <message>
+        <source>&amp;Beginner</source>
+        <translation>&amp;Anfänger</translation>
+    </message>
+    <message>
+        <source>&amp;Intermediate</source>
+        <translation>&amp;Fortgeschritten</translation>
+    </message>
+    <message>
+        <source>&amp;Expert</source>
+        <translation>&amp;Experte</translation>
+    </message>
+    <message>
+        <source>&amp;Custom</source>
+        <translation>Ben&amp;utzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Best &amp;Wins</source>
+        <translation>Bes&amp;tenliste</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help Topics</source>
+        <translation>&amp;Hilfethemen</translation>
+    </message>
+    <message>
+        <source>&amp;About Tessel</source>
+        <translation>Ü&amp;ber Tessel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n set(s) taken</source>
+        <translation>
+            <numerusform>%n Satz abgeräumt</numerusform>
+            <numerusform>%n Sätze abgeräumt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>your turn</source>
+        <translation>du bist am Zug</translation>
+    </message>
+    <message>
+        <source>my turn</source>
+        <translation>ich bin am Zug</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+</context>
+<context>
+    <name>ThinkDepthDialog</name>
+    <message>
+        <source>Dial PC Level</source>
+        <translation>Denktiefe einstellen</translation>
+    </message>
+    <message>
+        <source>PC Think Depth:</source>
+        <extracomment>How many turns&apos; worth of cards the computer keeps in mind.</extracomment>
+        <translation>Denktiefe des Computers:</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,621 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About Tessel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tessel icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tessel
+Version %1</source>
+        <extracomment>The program&apos;s name and, on a line of its own, its version number (%1).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BestWins</name>
+    <message>
+        <source>Beginners:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beginners: percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intermediate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intermediate: percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expert:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expert: percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best Wins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>And the winners are:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>with</source>
+        <extracomment>Between a winner&apos;s name and the share of the sets won: &quot;Ann with 45 %&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%</source>
+        <extracomment>After the share of the sets won; a language that writes the sign otherwise may say so.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I Don&apos;t Want To Be In The List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Scores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOBODY</source>
+        <extracomment>The name in the Best Wins table of a level nobody has won yet. In capitals, as the player&apos;s name would be typed in the old game; only Windows-1252 letters (the scores file holds no others).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YOU</source>
+        <extracomment>The name a new record holds until the player types one. In capitals; only Windows-1252 letters.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BoardReading</name>
+    <message>
+        <source>Board</source>
+        <extracomment>The screen reader&apos;s name of the board, a table of cards.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>row %1, column %2: taken</source>
+        <extracomment>A screen reader&apos;s name of a cell whose set has been taken.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>row %1, column %2: face up: %3</source>
+        <extracomment>A screen reader&apos;s name of a card turned face up; %3 is the face&apos;s name, such as &quot;green heart&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>row %1, column %2: covered</source>
+        <extracomment>A screen reader&apos;s name of a card face down on the board.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Tessel, a card game of concentration for one player against the computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>%1 is the option as given, without its dashes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CustomBoardDialog</name>
+    <message>
+        <source>Custom Player Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Equals:</source>
+        <extracomment>How many equal cards make a set.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Couples:</source>
+        <extracomment>How many different faces are dealt, one set of each.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FaceName</name>
+    <message>
+        <source>red circle</source>
+        <extracomment>A card face&apos;s name: its colour, its fill (none for the solid red faces) and its symbol. The adjectives agree with the symbol; the same words for the same colour, fill and symbol everywhere.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue hollow square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green half-filled triangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow striped diamond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>magenta checked star</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red heart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue hollow cross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green half-filled crescent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow striped club</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>magenta checked lightning bolt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red ring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue hollow circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green half-filled square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow striped triangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>magenta checked diamond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red star</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue hollow heart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green half-filled cross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow striped crescent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>magenta checked club</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red lightning bolt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue hollow ring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green half-filled circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow striped square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>magenta checked triangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red diamond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue hollow star</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green half-filled heart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow striped cross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>magenta checked crescent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red club</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue hollow lightning bolt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green half-filled ring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow striped circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>magenta checked square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red triangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue hollow diamond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green half-filled star</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow striped heart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>magenta checked cross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red crescent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue hollow club</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green half-filled lightning bolt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow striped ring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>magenta checked circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue hollow triangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green half-filled diamond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow striped star</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>magenta checked heart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red cross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue hollow crescent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green half-filled club</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow striped lightning bolt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>magenta checked ring</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GameText</name>
+    <message>
+        <source>  Do you want to play again?!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End of Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>To play Tessel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Tessel game area consist of the playing field, two counters (one for you and the other for your PC) which count uncovered couples respectively. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To uncover a square, use the left mouse button to click it. An uncovered square covers by itself after a certain time (the Flip Time).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The aim of the game is to uncover as much as many couples.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On the Game menu, you can click:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New, to restart a game.                                                                            Flip Time, to select how long the Tessel square will remain uncovered. </source>
+        <extracomment>Two items of the Game menu, each on a line of its own: the 76 blanks push the second onto the second line in English. Write a line break between the two sentences instead of the blanks.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beginners, to choose beginner modus with 2 equals, 32 couples and a PC Think Depth of 5.     Intermediate, to choose the intermediate modus with 5 equals, 45 couples and a PC Think Depth of 5. Expert, to choose the expert modus with 8 equals, 50 couples and a PC Think Depth of 5.</source>
+        <extracomment>Three items of the Game menu. A single blank or a line break may take the place of the five blanks.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom, to create your own playing field with equals from 2 and 10, couples from 10 and 50 and PC Think Depth from 2 to maximum number of couples.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PC Think Depth is number of moves the PC will remember.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOTE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing fields bigger than the one of expert modus have to be played in display resolution modus at least of 800x600.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help for Tessel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing with the keyboard:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The arrow keys move the focused cell on the board; Home and End go to the first and the last cell of its row, Page Up and Page Down to the first and the last cell of its column. Space or Enter turns the focused card, as a click on it would.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 starts a new game. %2 and %3 open the Game and Help menus; Escape closes Help and About.</source>
+        <extracomment>%1 is the key of Game &gt; New (F2); %2 and %3 are the keys that open the Game and the Help menu (Alt+G and Alt+H in English), as this language&apos;s menu titles give them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys pressed while cards are shown or the computer plays are handled when the game is ready, as clicks are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OkCancelDialog</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Qt&apos;s layout direction: LTR for a language written left to right, RTL for one written right to left.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tessel</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tessel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You:</source>
+        <extracomment>The status row&apos;s caption of the player&apos;s counter; the computer speaks (&quot;Me:&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Me:</source>
+        <extracomment>The status row&apos;s caption of the computer&apos;s counter: the computer speaks of itself.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your sets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My sets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Flip Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0.&amp;5 Sec</source>
+        <extracomment>How long a card stays face up; the access key is on a digit.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0.&amp;75 Sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;1 Sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;2 Sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;3 Sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Beginner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Intermediate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Expert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best &amp;Wins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help Topics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Tessel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n set(s) taken</source>
+        <translation>
+            <numerusform>%n set taken</numerusform>
+            <numerusform>%n sets taken</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>your turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>my turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ThinkDepthDialog</name>
+    <message>
+        <source>Dial PC Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PC Think Depth:</source>
+        <extracomment>How many turns&apos; worth of cards the computer keeps in mind.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,623 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About Tessel</source>
+        <translation>Acerca de Tessel</translation>
+    </message>
+    <message>
+        <source>Tessel icon</source>
+        <translation>Icono de Tessel</translation>
+    </message>
+    <message>
+        <source>Tessel
+Version %1</source>
+        <extracomment>The program&apos;s name and, on a line of its own, its version number (%1).</extracomment>
+        <translation>Tessel
+Versión %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>BestWins</name>
+    <message>
+        <source>Beginners:</source>
+        <translation>Principiante:</translation>
+    </message>
+    <message>
+        <source>Beginners: percent</source>
+        <translation>Principiante: porcentaje</translation>
+    </message>
+    <message>
+        <source>Intermediate:</source>
+        <translation>Intermedio:</translation>
+    </message>
+    <message>
+        <source>Intermediate: percent</source>
+        <translation>Intermedio: porcentaje</translation>
+    </message>
+    <message>
+        <source>Expert:</source>
+        <translation>Experto:</translation>
+    </message>
+    <message>
+        <source>Expert: percent</source>
+        <translation>Experto: porcentaje</translation>
+    </message>
+    <message>
+        <source>Best Wins</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>And the winners are:</source>
+        <translation>Y los ganadores son:</translation>
+    </message>
+    <message>
+        <source>with</source>
+        <extracomment>Between a winner&apos;s name and the share of the sets won: &quot;Ann with 45 %&quot;.</extracomment>
+        <translation>con</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <extracomment>After the share of the sets won; a language that writes the sign otherwise may say so.</extracomment>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>I Don&apos;t Want To Be In The List</source>
+        <translation>No quiero estar en la lista</translation>
+    </message>
+    <message>
+        <source>Clear Scores</source>
+        <translation>Borrar la lista</translation>
+    </message>
+    <message>
+        <source>NOBODY</source>
+        <extracomment>The name in the Best Wins table of a level nobody has won yet. In capitals, as the player&apos;s name would be typed in the old game; only Windows-1252 letters (the scores file holds no others).</extracomment>
+        <translation>NADIE</translation>
+    </message>
+    <message>
+        <source>YOU</source>
+        <extracomment>The name a new record holds until the player types one. In capitals; only Windows-1252 letters.</extracomment>
+        <translation>TÚ</translation>
+    </message>
+</context>
+<context>
+    <name>BoardReading</name>
+    <message>
+        <source>Board</source>
+        <extracomment>The screen reader&apos;s name of the board, a table of cards.</extracomment>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>columna %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>fila %1</translation>
+    </message>
+    <message>
+        <source>row %1, column %2: taken</source>
+        <extracomment>A screen reader&apos;s name of a cell whose set has been taken.</extracomment>
+        <translation>fila %1, columna %2: ganada</translation>
+    </message>
+    <message>
+        <source>row %1, column %2: face up: %3</source>
+        <extracomment>A screen reader&apos;s name of a card turned face up; %3 is the face&apos;s name, such as &quot;green heart&quot;.</extracomment>
+        <translation>fila %1, columna %2: boca arriba: %3</translation>
+    </message>
+    <message>
+        <source>row %1, column %2: covered</source>
+        <extracomment>A screen reader&apos;s name of a card face down on the board.</extracomment>
+        <translation>fila %1, columna %2: boca abajo</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Tessel, a card game of concentration for one player against the computer.</source>
+        <translation>Tessel, un juego de cartas de concentración para un jugador contra el ordenador.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Muestra la ayuda sobre las opciones de la línea de órdenes.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>%1 is the option as given, without its dashes.</extracomment>
+        <translation>Opción desconocida «%1».</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>CustomBoardDialog</name>
+    <message>
+        <source>Custom Player Field</source>
+        <translation>Tablero personalizado</translation>
+    </message>
+    <message>
+        <source>Number of Equals:</source>
+        <extracomment>How many equal cards make a set.</extracomment>
+        <translation>Cartas por grupo:</translation>
+    </message>
+    <message>
+        <source>Number of Couples:</source>
+        <extracomment>How many different faces are dealt, one set of each.</extracomment>
+        <translation>Número de grupos:</translation>
+    </message>
+</context>
+<context>
+    <name>FaceName</name>
+    <message>
+        <source>red circle</source>
+        <extracomment>A card face&apos;s name: its colour, its fill (none for the solid red faces) and its symbol. The adjectives agree with the symbol; the same words for the same colour, fill and symbol everywhere.</extracomment>
+        <translation>círculo rojo</translation>
+    </message>
+    <message>
+        <source>blue hollow square</source>
+        <translation>cuadrado azul hueco</translation>
+    </message>
+    <message>
+        <source>green half-filled triangle</source>
+        <translation>triángulo verde medio lleno</translation>
+    </message>
+    <message>
+        <source>yellow striped diamond</source>
+        <translation>rombo amarillo rayado</translation>
+    </message>
+    <message>
+        <source>magenta checked star</source>
+        <translation>estrella magenta a cuadros</translation>
+    </message>
+    <message>
+        <source>red heart</source>
+        <translation>corazón rojo</translation>
+    </message>
+    <message>
+        <source>blue hollow cross</source>
+        <translation>cruz azul hueca</translation>
+    </message>
+    <message>
+        <source>green half-filled crescent</source>
+        <translation>media luna verde medio llena</translation>
+    </message>
+    <message>
+        <source>yellow striped club</source>
+        <translation>trébol amarillo rayado</translation>
+    </message>
+    <message>
+        <source>magenta checked lightning bolt</source>
+        <translation>rayo magenta a cuadros</translation>
+    </message>
+    <message>
+        <source>red ring</source>
+        <translation>anillo rojo</translation>
+    </message>
+    <message>
+        <source>blue hollow circle</source>
+        <translation>círculo azul hueco</translation>
+    </message>
+    <message>
+        <source>green half-filled square</source>
+        <translation>cuadrado verde medio lleno</translation>
+    </message>
+    <message>
+        <source>yellow striped triangle</source>
+        <translation>triángulo amarillo rayado</translation>
+    </message>
+    <message>
+        <source>magenta checked diamond</source>
+        <translation>rombo magenta a cuadros</translation>
+    </message>
+    <message>
+        <source>red star</source>
+        <translation>estrella roja</translation>
+    </message>
+    <message>
+        <source>blue hollow heart</source>
+        <translation>corazón azul hueco</translation>
+    </message>
+    <message>
+        <source>green half-filled cross</source>
+        <translation>cruz verde medio llena</translation>
+    </message>
+    <message>
+        <source>yellow striped crescent</source>
+        <translation>media luna amarilla rayada</translation>
+    </message>
+    <message>
+        <source>magenta checked club</source>
+        <translation>trébol magenta a cuadros</translation>
+    </message>
+    <message>
+        <source>red lightning bolt</source>
+        <translation>rayo rojo</translation>
+    </message>
+    <message>
+        <source>blue hollow ring</source>
+        <translation>anillo azul hueco</translation>
+    </message>
+    <message>
+        <source>green half-filled circle</source>
+        <translation>círculo verde medio lleno</translation>
+    </message>
+    <message>
+        <source>yellow striped square</source>
+        <translation>cuadrado amarillo rayado</translation>
+    </message>
+    <message>
+        <source>magenta checked triangle</source>
+        <translation>triángulo magenta a cuadros</translation>
+    </message>
+    <message>
+        <source>red diamond</source>
+        <translation>rombo rojo</translation>
+    </message>
+    <message>
+        <source>blue hollow star</source>
+        <translation>estrella azul hueca</translation>
+    </message>
+    <message>
+        <source>green half-filled heart</source>
+        <translation>corazón verde medio lleno</translation>
+    </message>
+    <message>
+        <source>yellow striped cross</source>
+        <translation>cruz amarilla rayada</translation>
+    </message>
+    <message>
+        <source>magenta checked crescent</source>
+        <translation>media luna magenta a cuadros</translation>
+    </message>
+    <message>
+        <source>red club</source>
+        <translation>trébol rojo</translation>
+    </message>
+    <message>
+        <source>blue hollow lightning bolt</source>
+        <translation>rayo azul hueco</translation>
+    </message>
+    <message>
+        <source>green half-filled ring</source>
+        <translation>anillo verde medio lleno</translation>
+    </message>
+    <message>
+        <source>yellow striped circle</source>
+        <translation>círculo amarillo rayado</translation>
+    </message>
+    <message>
+        <source>magenta checked square</source>
+        <translation>cuadrado magenta a cuadros</translation>
+    </message>
+    <message>
+        <source>red triangle</source>
+        <translation>triángulo rojo</translation>
+    </message>
+    <message>
+        <source>blue hollow diamond</source>
+        <translation>rombo azul hueco</translation>
+    </message>
+    <message>
+        <source>green half-filled star</source>
+        <translation>estrella verde medio llena</translation>
+    </message>
+    <message>
+        <source>yellow striped heart</source>
+        <translation>corazón amarillo rayado</translation>
+    </message>
+    <message>
+        <source>magenta checked cross</source>
+        <translation>cruz magenta a cuadros</translation>
+    </message>
+    <message>
+        <source>red crescent</source>
+        <translation>media luna roja</translation>
+    </message>
+    <message>
+        <source>blue hollow club</source>
+        <translation>trébol azul hueco</translation>
+    </message>
+    <message>
+        <source>green half-filled lightning bolt</source>
+        <translation>rayo verde medio lleno</translation>
+    </message>
+    <message>
+        <source>yellow striped ring</source>
+        <translation>anillo amarillo rayado</translation>
+    </message>
+    <message>
+        <source>magenta checked circle</source>
+        <translation>círculo magenta a cuadros</translation>
+    </message>
+    <message>
+        <source>red square</source>
+        <translation>cuadrado rojo</translation>
+    </message>
+    <message>
+        <source>blue hollow triangle</source>
+        <translation>triángulo azul hueco</translation>
+    </message>
+    <message>
+        <source>green half-filled diamond</source>
+        <translation>rombo verde medio lleno</translation>
+    </message>
+    <message>
+        <source>yellow striped star</source>
+        <translation>estrella amarilla rayada</translation>
+    </message>
+    <message>
+        <source>magenta checked heart</source>
+        <translation>corazón magenta a cuadros</translation>
+    </message>
+    <message>
+        <source>red cross</source>
+        <translation>cruz roja</translation>
+    </message>
+    <message>
+        <source>blue hollow crescent</source>
+        <translation>media luna azul hueca</translation>
+    </message>
+    <message>
+        <source>green half-filled club</source>
+        <translation>trébol verde medio lleno</translation>
+    </message>
+    <message>
+        <source>yellow striped lightning bolt</source>
+        <translation>rayo amarillo rayado</translation>
+    </message>
+    <message>
+        <source>magenta checked ring</source>
+        <translation>anillo magenta a cuadros</translation>
+    </message>
+</context>
+<context>
+    <name>GameText</name>
+    <message>
+        <source>  Do you want to play again?!!</source>
+        <translation>  ¿¡Quieres volver a jugar?!!</translation>
+    </message>
+    <message>
+        <source>End of Game</source>
+        <translation>Fin de la partida</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>To play Tessel:</source>
+        <translation>Para jugar a Tessel:</translation>
+    </message>
+    <message>
+        <source>The Tessel game area consist of the playing field, two counters (one for you and the other for your PC) which count uncovered couples respectively. </source>
+        <translation>La ventana de Tessel consta del tablero y de dos contadores (uno para ti y otro para el ordenador), que cuentan cada uno los grupos ganados.</translation>
+    </message>
+    <message>
+        <source>To uncover a square, use the left mouse button to click it. An uncovered square covers by itself after a certain time (the Flip Time).</source>
+        <translation>Para dar la vuelta a una casilla, haz clic en ella con el botón izquierdo del ratón. Una casilla boca arriba se vuelve a tapar sola al cabo de un tiempo (el tiempo boca arriba).</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>The aim of the game is to uncover as much as many couples.</source>
+        <translation>El objetivo del juego es ganar tantos grupos como puedas.</translation>
+    </message>
+    <message>
+        <source>On the Game menu, you can click:</source>
+        <translation>En el menú Juego puedes elegir:</translation>
+    </message>
+    <message>
+        <source>New, to restart a game.                                                                            Flip Time, to select how long the Tessel square will remain uncovered. </source>
+        <extracomment>Two items of the Game menu, each on a line of its own: the 76 blanks push the second onto the second line in English. Write a line break between the two sentences instead of the blanks.</extracomment>
+        <translation>Nueva partida, para empezar otra partida.
+Tiempo boca arriba, para elegir cuánto tiempo queda boca arriba una casilla.</translation>
+    </message>
+    <message>
+        <source>Beginners, to choose beginner modus with 2 equals, 32 couples and a PC Think Depth of 5.     Intermediate, to choose the intermediate modus with 5 equals, 45 couples and a PC Think Depth of 5. Expert, to choose the expert modus with 8 equals, 50 couples and a PC Think Depth of 5.</source>
+        <extracomment>Three items of the Game menu. A single blank or a line break may take the place of the five blanks.</extracomment>
+        <translation>Principiante, para el modo principiante con 2 cartas por grupo, 32 grupos y una profundidad de reflexión del ordenador de 5. Intermedio, para el modo intermedio con 5 cartas por grupo, 45 grupos y una profundidad de reflexión del ordenador de 5. Experto, para el modo experto con 8 cartas por grupo, 50 grupos y una profundidad de reflexión del ordenador de 5.</translation>
+    </message>
+    <message>
+        <source>Custom, to create your own playing field with equals from 2 and 10, couples from 10 and 50 and PC Think Depth from 2 to maximum number of couples.</source>
+        <translation>Personalizado, para crear tu propio tablero con de 2 a 10 cartas por grupo, de 10 a 50 grupos y una profundidad de reflexión del ordenador de 2 hasta el número de grupos.</translation>
+    </message>
+    <message>
+        <source>The PC Think Depth is number of moves the PC will remember.</source>
+        <translation>La profundidad de reflexión del ordenador es el número de jugadas que recuerda.</translation>
+    </message>
+    <message>
+        <source>NOTE</source>
+        <translation>NOTA</translation>
+    </message>
+    <message>
+        <source>Playing fields bigger than the one of expert modus have to be played in display resolution modus at least of 800x600.</source>
+        <translation>Los tableros mayores que el del modo experto necesitan una resolución de pantalla de al menos 800x600.</translation>
+    </message>
+    <message>
+        <source>Help for Tessel</source>
+        <translation>Ayuda de Tessel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Playing with the keyboard:</source>
+        <translation>Jugar con el teclado:</translation>
+    </message>
+    <message>
+        <source>The arrow keys move the focused cell on the board; Home and End go to the first and the last cell of its row, Page Up and Page Down to the first and the last cell of its column. Space or Enter turns the focused card, as a click on it would.</source>
+        <translation>Las teclas de flecha mueven la casilla marcada por el tablero; Inicio y Fin van a la primera y a la última casilla de su fila, Re Pág y Av Pág a la primera y a la última casilla de su columna. Espacio o Intro dan la vuelta a la carta marcada, como un clic sobre ella.</translation>
+    </message>
+    <message>
+        <source>%1 starts a new game. %2 and %3 open the Game and Help menus; Escape closes Help and About.</source>
+        <extracomment>%1 is the key of Game &gt; New (F2); %2 and %3 are the keys that open the Game and the Help menu (Alt+G and Alt+H in English), as this language&apos;s menu titles give them.</extracomment>
+        <translation>%1 empieza una partida nueva. %2 y %3 abren los menús Juego y Ayuda; Esc cierra la ayuda y la ventana Acerca de.</translation>
+    </message>
+    <message>
+        <source>Keys pressed while cards are shown or the computer plays are handled when the game is ready, as clicks are.</source>
+        <translation>Las teclas que pulses mientras se muestran cartas o juega el ordenador se atienden en cuanto el juego está listo, igual que los clics.</translation>
+    </message>
+</context>
+<context>
+    <name>OkCancelDialog</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Qt&apos;s layout direction: LTR for a language written left to right, RTL for one written right to left.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Tessel</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Juego</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Tessel</source>
+        <translation>Tessel</translation>
+    </message>
+    <message>
+        <source>You:</source>
+        <extracomment>The status row&apos;s caption of the player&apos;s counter; the computer speaks (&quot;Me:&quot;).</extracomment>
+        <translation>Tú:</translation>
+    </message>
+    <message>
+        <source>Me:</source>
+        <extracomment>The status row&apos;s caption of the computer&apos;s counter: the computer speaks of itself.</extracomment>
+        <translation>Yo:</translation>
+    </message>
+    <message>
+        <source>Your sets</source>
+        <translation>Tus grupos</translation>
+    </message>
+    <message>
+        <source>My sets</source>
+        <translation>Mis grupos</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nueva partida</translation>
+    </message>
+    <message>
+        <source>&amp;Flip Time</source>
+        <translation>&amp;Tiempo boca arriba</translation>
+    </message>
+    <message>
+        <source>0.&amp;5 Sec</source>
+        <extracomment>How long a card stays face up; the access key is on a digit.</extracomment>
+        <translation>0,&amp;5 s</translation>
+    </message>
+    <message>
+        <source>0.&amp;75 Sec</source>
+        <translation>0,&amp;75 s</translation>
+    </message>
+    <message>
+        <source>&amp;1 Sec</source>
+        <translation>&amp;1 s</translation>
+    </message>
+    <message>
+        <source>&amp;2 Sec</source>
+        <translation>&amp;2 s</translation>
+    </message>
+    <message>
+        <source>&amp;3 Sec</source>
+        <translation>&amp;3 s</translation>
+    </message>
+    <message>
+        <source>&amp;Beginner</source>
+        <translation>&amp;Principiante</translation>
+    </message>
+    <message>
+        <source>&amp;Intermediate</source>
+        <translation>&amp;Intermedio</translation>
+    </message>
+    <message>
+        <source>&amp;Expert</source>
+        <translation>&amp;Experto</translation>
+    </message>
+    <message>
+        <source>&amp;Custom</source>
+        <translation>Per&amp;sonalizado</translation>
+    </message>
+    <message>
+        <source>Best &amp;Wins</source>
+        <translation>&amp;Récords</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>S&amp;alir</translation>
+    </message>
+    <message>
+        <source>&amp;Help Topics</source>
+        <translation>&amp;Temas de ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;About Tessel</source>
+        <translation>&amp;Acerca de Tessel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n set(s) taken</source>
+        <translation>
+            <numerusform>%n grupo ganado</numerusform>
+            <numerusform>%n grupos ganados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>your turn</source>
+        <translation>tu turno</translation>
+    </message>
+    <message>
+        <source>my turn</source>
+        <translation>mi turno</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>ThinkDepthDialog</name>
+    <message>
+        <source>Dial PC Level</source>
+        <translation>Reflexión del ordenador</translation>
+    </message>
+    <message>
+        <source>PC Think Depth:</source>
+        <extracomment>How many turns&apos; worth of cards the computer keeps in mind.</extracomment>
+        <translation>Profundidad de reflexión:</translation>
+    </message>
+</context>
+</TS>

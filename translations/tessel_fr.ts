@@ -1,0 +1,623 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About Tessel</source>
+        <translation>À propos de Tessel</translation>
+    </message>
+    <message>
+        <source>Tessel icon</source>
+        <translation>Icône de Tessel</translation>
+    </message>
+    <message>
+        <source>Tessel
+Version %1</source>
+        <extracomment>The program&apos;s name and, on a line of its own, its version number (%1).</extracomment>
+        <translation>Tessel
+Version %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>BestWins</name>
+    <message>
+        <source>Beginners:</source>
+        <translation>Débutant&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Beginners: percent</source>
+        <translation>Débutant&#xa0;: pourcentage</translation>
+    </message>
+    <message>
+        <source>Intermediate:</source>
+        <translation>Intermédiaire&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Intermediate: percent</source>
+        <translation>Intermédiaire&#xa0;: pourcentage</translation>
+    </message>
+    <message>
+        <source>Expert:</source>
+        <translation>Expert&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Expert: percent</source>
+        <translation>Expert&#xa0;: pourcentage</translation>
+    </message>
+    <message>
+        <source>Best Wins</source>
+        <translation>Palmarès</translation>
+    </message>
+    <message>
+        <source>And the winners are:</source>
+        <translation>Et les gagnants sont&#xa0;:</translation>
+    </message>
+    <message>
+        <source>with</source>
+        <extracomment>Between a winner&apos;s name and the share of the sets won: &quot;Ann with 45 %&quot;.</extracomment>
+        <translation>avec</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <extracomment>After the share of the sets won; a language that writes the sign otherwise may say so.</extracomment>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>I Don&apos;t Want To Be In The List</source>
+        <translation>Je ne veux pas être dans la liste</translation>
+    </message>
+    <message>
+        <source>Clear Scores</source>
+        <translation>Effacer la liste</translation>
+    </message>
+    <message>
+        <source>NOBODY</source>
+        <extracomment>The name in the Best Wins table of a level nobody has won yet. In capitals, as the player&apos;s name would be typed in the old game; only Windows-1252 letters (the scores file holds no others).</extracomment>
+        <translation>PERSONNE</translation>
+    </message>
+    <message>
+        <source>YOU</source>
+        <extracomment>The name a new record holds until the player types one. In capitals; only Windows-1252 letters.</extracomment>
+        <translation>VOUS</translation>
+    </message>
+</context>
+<context>
+    <name>BoardReading</name>
+    <message>
+        <source>Board</source>
+        <extracomment>The screen reader&apos;s name of the board, a table of cards.</extracomment>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>colonne %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>row %1, column %2: taken</source>
+        <extracomment>A screen reader&apos;s name of a cell whose set has been taken.</extracomment>
+        <translation>ligne %1, colonne %2&#xa0;: prise</translation>
+    </message>
+    <message>
+        <source>row %1, column %2: face up: %3</source>
+        <extracomment>A screen reader&apos;s name of a card turned face up; %3 is the face&apos;s name, such as &quot;green heart&quot;.</extracomment>
+        <translation>ligne %1, colonne %2&#xa0;: retournée&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>row %1, column %2: covered</source>
+        <extracomment>A screen reader&apos;s name of a card face down on the board.</extracomment>
+        <translation>ligne %1, colonne %2&#xa0;: face cachée</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Tessel, a card game of concentration for one player against the computer.</source>
+        <translation>Tessel, un jeu de cartes de concentration pour un joueur contre l’ordinateur.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Afficher l’aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>%1 is the option as given, without its dashes.</extracomment>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>CustomBoardDialog</name>
+    <message>
+        <source>Custom Player Field</source>
+        <translation>Plateau personnalisé</translation>
+    </message>
+    <message>
+        <source>Number of Equals:</source>
+        <extracomment>How many equal cards make a set.</extracomment>
+        <translation>Cartes par série&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Number of Couples:</source>
+        <extracomment>How many different faces are dealt, one set of each.</extracomment>
+        <translation>Nombre de séries&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>FaceName</name>
+    <message>
+        <source>red circle</source>
+        <extracomment>A card face&apos;s name: its colour, its fill (none for the solid red faces) and its symbol. The adjectives agree with the symbol; the same words for the same colour, fill and symbol everywhere.</extracomment>
+        <translation>cercle rouge</translation>
+    </message>
+    <message>
+        <source>blue hollow square</source>
+        <translation>carré bleu creux</translation>
+    </message>
+    <message>
+        <source>green half-filled triangle</source>
+        <translation>triangle vert à moitié plein</translation>
+    </message>
+    <message>
+        <source>yellow striped diamond</source>
+        <translation>losange jaune rayé</translation>
+    </message>
+    <message>
+        <source>magenta checked star</source>
+        <translation>étoile magenta à carreaux</translation>
+    </message>
+    <message>
+        <source>red heart</source>
+        <translation>cœur rouge</translation>
+    </message>
+    <message>
+        <source>blue hollow cross</source>
+        <translation>croix bleue creuse</translation>
+    </message>
+    <message>
+        <source>green half-filled crescent</source>
+        <translation>croissant vert à moitié plein</translation>
+    </message>
+    <message>
+        <source>yellow striped club</source>
+        <translation>trèfle jaune rayé</translation>
+    </message>
+    <message>
+        <source>magenta checked lightning bolt</source>
+        <translation>éclair magenta à carreaux</translation>
+    </message>
+    <message>
+        <source>red ring</source>
+        <translation>anneau rouge</translation>
+    </message>
+    <message>
+        <source>blue hollow circle</source>
+        <translation>cercle bleu creux</translation>
+    </message>
+    <message>
+        <source>green half-filled square</source>
+        <translation>carré vert à moitié plein</translation>
+    </message>
+    <message>
+        <source>yellow striped triangle</source>
+        <translation>triangle jaune rayé</translation>
+    </message>
+    <message>
+        <source>magenta checked diamond</source>
+        <translation>losange magenta à carreaux</translation>
+    </message>
+    <message>
+        <source>red star</source>
+        <translation>étoile rouge</translation>
+    </message>
+    <message>
+        <source>blue hollow heart</source>
+        <translation>cœur bleu creux</translation>
+    </message>
+    <message>
+        <source>green half-filled cross</source>
+        <translation>croix verte à moitié pleine</translation>
+    </message>
+    <message>
+        <source>yellow striped crescent</source>
+        <translation>croissant jaune rayé</translation>
+    </message>
+    <message>
+        <source>magenta checked club</source>
+        <translation>trèfle magenta à carreaux</translation>
+    </message>
+    <message>
+        <source>red lightning bolt</source>
+        <translation>éclair rouge</translation>
+    </message>
+    <message>
+        <source>blue hollow ring</source>
+        <translation>anneau bleu creux</translation>
+    </message>
+    <message>
+        <source>green half-filled circle</source>
+        <translation>cercle vert à moitié plein</translation>
+    </message>
+    <message>
+        <source>yellow striped square</source>
+        <translation>carré jaune rayé</translation>
+    </message>
+    <message>
+        <source>magenta checked triangle</source>
+        <translation>triangle magenta à carreaux</translation>
+    </message>
+    <message>
+        <source>red diamond</source>
+        <translation>losange rouge</translation>
+    </message>
+    <message>
+        <source>blue hollow star</source>
+        <translation>étoile bleue creuse</translation>
+    </message>
+    <message>
+        <source>green half-filled heart</source>
+        <translation>cœur vert à moitié plein</translation>
+    </message>
+    <message>
+        <source>yellow striped cross</source>
+        <translation>croix jaune rayée</translation>
+    </message>
+    <message>
+        <source>magenta checked crescent</source>
+        <translation>croissant magenta à carreaux</translation>
+    </message>
+    <message>
+        <source>red club</source>
+        <translation>trèfle rouge</translation>
+    </message>
+    <message>
+        <source>blue hollow lightning bolt</source>
+        <translation>éclair bleu creux</translation>
+    </message>
+    <message>
+        <source>green half-filled ring</source>
+        <translation>anneau vert à moitié plein</translation>
+    </message>
+    <message>
+        <source>yellow striped circle</source>
+        <translation>cercle jaune rayé</translation>
+    </message>
+    <message>
+        <source>magenta checked square</source>
+        <translation>carré magenta à carreaux</translation>
+    </message>
+    <message>
+        <source>red triangle</source>
+        <translation>triangle rouge</translation>
+    </message>
+    <message>
+        <source>blue hollow diamond</source>
+        <translation>losange bleu creux</translation>
+    </message>
+    <message>
+        <source>green half-filled star</source>
+        <translation>étoile verte à moitié pleine</translation>
+    </message>
+    <message>
+        <source>yellow striped heart</source>
+        <translation>cœur jaune rayé</translation>
+    </message>
+    <message>
+        <source>magenta checked cross</source>
+        <translation>croix magenta à carreaux</translation>
+    </message>
+    <message>
+        <source>red crescent</source>
+        <translation>croissant rouge</translation>
+    </message>
+    <message>
+        <source>blue hollow club</source>
+        <translation>trèfle bleu creux</translation>
+    </message>
+    <message>
+        <source>green half-filled lightning bolt</source>
+        <translation>éclair vert à moitié plein</translation>
+    </message>
+    <message>
+        <source>yellow striped ring</source>
+        <translation>anneau jaune rayé</translation>
+    </message>
+    <message>
+        <source>magenta checked circle</source>
+        <translation>cercle magenta à carreaux</translation>
+    </message>
+    <message>
+        <source>red square</source>
+        <translation>carré rouge</translation>
+    </message>
+    <message>
+        <source>blue hollow triangle</source>
+        <translation>triangle bleu creux</translation>
+    </message>
+    <message>
+        <source>green half-filled diamond</source>
+        <translation>losange vert à moitié plein</translation>
+    </message>
+    <message>
+        <source>yellow striped star</source>
+        <translation>étoile jaune rayée</translation>
+    </message>
+    <message>
+        <source>magenta checked heart</source>
+        <translation>cœur magenta à carreaux</translation>
+    </message>
+    <message>
+        <source>red cross</source>
+        <translation>croix rouge</translation>
+    </message>
+    <message>
+        <source>blue hollow crescent</source>
+        <translation>croissant bleu creux</translation>
+    </message>
+    <message>
+        <source>green half-filled club</source>
+        <translation>trèfle vert à moitié plein</translation>
+    </message>
+    <message>
+        <source>yellow striped lightning bolt</source>
+        <translation>éclair jaune rayé</translation>
+    </message>
+    <message>
+        <source>magenta checked ring</source>
+        <translation>anneau magenta à carreaux</translation>
+    </message>
+</context>
+<context>
+    <name>GameText</name>
+    <message>
+        <source>  Do you want to play again?!!</source>
+        <translation>  Voulez-vous rejouer&#xa0;?!!</translation>
+    </message>
+    <message>
+        <source>End of Game</source>
+        <translation>Fin de la partie</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>To play Tessel:</source>
+        <translation>Pour jouer à Tessel&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The Tessel game area consist of the playing field, two counters (one for you and the other for your PC) which count uncovered couples respectively. </source>
+        <translation>La fenêtre de Tessel comprend le plateau de jeu et deux compteurs (l’un pour vous, l’autre pour l’ordinateur), qui comptent chacun les séries prises.</translation>
+    </message>
+    <message>
+        <source>To uncover a square, use the left mouse button to click it. An uncovered square covers by itself after a certain time (the Flip Time).</source>
+        <translation>Pour retourner une case, cliquez dessus avec le bouton gauche de la souris. Une case retournée se recouvre d’elle-même après un certain temps (le temps d’affichage).</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>The aim of the game is to uncover as much as many couples.</source>
+        <translation>Le but du jeu est de prendre le plus de séries possible.</translation>
+    </message>
+    <message>
+        <source>On the Game menu, you can click:</source>
+        <translation>Dans le menu Jeu, vous pouvez choisir&#xa0;:</translation>
+    </message>
+    <message>
+        <source>New, to restart a game.                                                                            Flip Time, to select how long the Tessel square will remain uncovered. </source>
+        <extracomment>Two items of the Game menu, each on a line of its own: the 76 blanks push the second onto the second line in English. Write a line break between the two sentences instead of the blanks.</extracomment>
+        <translation>Nouvelle partie, pour recommencer une partie.
+Temps d’affichage, pour choisir combien de temps une case reste retournée.</translation>
+    </message>
+    <message>
+        <source>Beginners, to choose beginner modus with 2 equals, 32 couples and a PC Think Depth of 5.     Intermediate, to choose the intermediate modus with 5 equals, 45 couples and a PC Think Depth of 5. Expert, to choose the expert modus with 8 equals, 50 couples and a PC Think Depth of 5.</source>
+        <extracomment>Three items of the Game menu. A single blank or a line break may take the place of the five blanks.</extracomment>
+        <translation>Débutant, pour le mode débutant avec 2 cartes par série, 32 séries et une profondeur de réflexion de l’ordinateur de 5. Intermédiaire, pour le mode intermédiaire avec 5 cartes par série, 45 séries et une profondeur de réflexion de l’ordinateur de 5. Expert, pour le mode expert avec 8 cartes par série, 50 séries et une profondeur de réflexion de l’ordinateur de 5.</translation>
+    </message>
+    <message>
+        <source>Custom, to create your own playing field with equals from 2 and 10, couples from 10 and 50 and PC Think Depth from 2 to maximum number of couples.</source>
+        <translation>Personnalisé, pour créer votre propre plateau avec de 2 à 10 cartes par série, de 10 à 50 séries et une profondeur de réflexion de l’ordinateur de 2 jusqu’au nombre de séries.</translation>
+    </message>
+    <message>
+        <source>The PC Think Depth is number of moves the PC will remember.</source>
+        <translation>La profondeur de réflexion de l’ordinateur est le nombre de coups dont il se souvient.</translation>
+    </message>
+    <message>
+        <source>NOTE</source>
+        <translation>REMARQUE</translation>
+    </message>
+    <message>
+        <source>Playing fields bigger than the one of expert modus have to be played in display resolution modus at least of 800x600.</source>
+        <translation>Les plateaux plus grands que celui du mode expert demandent une résolution d’écran d’au moins 800x600.</translation>
+    </message>
+    <message>
+        <source>Help for Tessel</source>
+        <translation>Aide de Tessel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Playing with the keyboard:</source>
+        <translation>Jouer au clavier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The arrow keys move the focused cell on the board; Home and End go to the first and the last cell of its row, Page Up and Page Down to the first and the last cell of its column. Space or Enter turns the focused card, as a click on it would.</source>
+        <translation>Les touches fléchées déplacent la case sélectionnée sur le plateau&#xa0;; Début et Fin mènent à la première et à la dernière case de sa ligne, Page précédente et Page suivante à la première et à la dernière case de sa colonne. Espace ou Entrée retourne la carte sélectionnée, comme un clic dessus.</translation>
+    </message>
+    <message>
+        <source>%1 starts a new game. %2 and %3 open the Game and Help menus; Escape closes Help and About.</source>
+        <extracomment>%1 is the key of Game &gt; New (F2); %2 and %3 are the keys that open the Game and the Help menu (Alt+G and Alt+H in English), as this language&apos;s menu titles give them.</extracomment>
+        <translation>%1 commence une nouvelle partie. %2 et %3 ouvrent les menus Jeu et Aide&#xa0;; Échap ferme l’aide et la fenêtre À propos.</translation>
+    </message>
+    <message>
+        <source>Keys pressed while cards are shown or the computer plays are handled when the game is ready, as clicks are.</source>
+        <translation>Les touches pressées pendant que des cartes sont montrées ou que l’ordinateur joue sont prises en compte dès que le jeu est prêt, comme les clics.</translation>
+    </message>
+</context>
+<context>
+    <name>OkCancelDialog</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Qt&apos;s layout direction: LTR for a language written left to right, RTL for one written right to left.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Tessel</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Tessel</source>
+        <translation>Tessel</translation>
+    </message>
+    <message>
+        <source>You:</source>
+        <extracomment>The status row&apos;s caption of the player&apos;s counter; the computer speaks (&quot;Me:&quot;).</extracomment>
+        <translation>Vous&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Me:</source>
+        <extracomment>The status row&apos;s caption of the computer&apos;s counter: the computer speaks of itself.</extracomment>
+        <translation>Moi&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Your sets</source>
+        <translation>Vos séries</translation>
+    </message>
+    <message>
+        <source>My sets</source>
+        <translation>Mes séries</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>&amp;Flip Time</source>
+        <translation>&amp;Temps d’affichage</translation>
+    </message>
+    <message>
+        <source>0.&amp;5 Sec</source>
+        <extracomment>How long a card stays face up; the access key is on a digit.</extracomment>
+        <translation>0,&amp;5&#xa0;s</translation>
+    </message>
+    <message>
+        <source>0.&amp;75 Sec</source>
+        <translation>0,&amp;75&#xa0;s</translation>
+    </message>
+    <message>
+        <source>&amp;1 Sec</source>
+        <translation>&amp;1&#xa0;s</translation>
+    </message>
+    <message>
+        <source>&amp;2 Sec</source>
+        <translation>&amp;2&#xa0;s</translation>
+    </message>
+    <message>
+        <source>&amp;3 Sec</source>
+        <translation>&amp;3&#xa0;s</translation>
+    </message>
+    <message>
+        <source>&amp;Beginner</source>
+        <translation>&amp;Débutant</translation>
+    </message>
+    <message>
+        <source>&amp;Intermediate</source>
+        <translation>&amp;Intermédiaire</translation>
+    </message>
+    <message>
+        <source>&amp;Expert</source>
+        <translation>&amp;Expert</translation>
+    </message>
+    <message>
+        <source>&amp;Custom</source>
+        <translation>&amp;Personnalisé</translation>
+    </message>
+    <message>
+        <source>Best &amp;Wins</source>
+        <translation>Pal&amp;marès</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Help Topics</source>
+        <translation>&amp;Rubriques d’aide</translation>
+    </message>
+    <message>
+        <source>&amp;About Tessel</source>
+        <translation>À &amp;propos de Tessel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n set(s) taken</source>
+        <translation>
+            <numerusform>%n série prise</numerusform>
+            <numerusform>%n séries prises</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>your turn</source>
+        <translation>à vous de jouer</translation>
+    </message>
+    <message>
+        <source>my turn</source>
+        <translation>à moi de jouer</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+</context>
+<context>
+    <name>ThinkDepthDialog</name>
+    <message>
+        <source>Dial PC Level</source>
+        <translation>Réflexion de l’ordinateur</translation>
+    </message>
+    <message>
+        <source>PC Think Depth:</source>
+        <extracomment>How many turns&apos; worth of cards the computer keeps in mind.</extracomment>
+        <translation>Profondeur de réflexion&#xa0;:</translation>
+    </message>
+</context>
+</TS>
