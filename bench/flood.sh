@@ -25,8 +25,8 @@ watch="$build/tests/e2e/screen_watch"
 wm="$build/tests/e2e/wm_stand_in"
 flood="$build/bench/key_flood"
 name=flood.sh
-# shellcheck source=bench/private_x.sh
-. "$root/bench/private_x.sh"
+# shellcheck source=bench/require.sh
+. "$root/bench/require.sh"
 require "$game" "$watch" "$wm" "$flood"
 # shellcheck source=bench/real_game.sh
 . "$root/bench/real_game.sh"

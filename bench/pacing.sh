@@ -18,8 +18,8 @@ build="${TESSEL_BUILD:-$root/build}"
 game="${TESSEL_GAME:-$build/app/tessel}"
 watch="$build/tests/e2e/screen_watch"
 name=pacing.sh
-# shellcheck source=bench/private_x.sh
-. "$root/bench/private_x.sh"
+# shellcheck source=bench/require.sh
+. "$root/bench/require.sh"
 require "$game" "$watch"
 # shellcheck source=bench/real_game.sh
 . "$root/bench/real_game.sh"

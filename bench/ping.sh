@@ -17,8 +17,8 @@ game="${TESSEL_GAME:-$build/app/tessel}"
 watch="$build/tests/e2e/screen_watch"
 wm="$build/tests/e2e/wm_stand_in"
 name=ping.sh
-# shellcheck source=bench/private_x.sh
-. "$root/bench/private_x.sh"
+# shellcheck source=bench/require.sh
+. "$root/bench/require.sh"
 require "$game" "$watch" "$wm"
 # shellcheck source=bench/real_game.sh
 . "$root/bench/real_game.sh"

@@ -1,5 +1,5 @@
 # The set-up pacing.sh and ping.sh share: the real program started in a folder of its own on a private X server,
-# both ended on every way out. Sourced after private_x.sh, with root, game and name set.
+# both ended on every way out. Sourced after require.sh, with root, game and name set.
 # Sets: work, game_pid, window; defines fail.
 # shellcheck shell=bash
 
@@ -17,9 +17,7 @@ trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 fail() { echo "$name: $*" >&2; exit 1; }
 
-start_private_x "$work/xvfb.log" || fail "no X server could be started on :71 to :79"
-# Run from a Wayland session, the game would take the session's compositor before the private X server.
-unset WAYLAND_DISPLAY WAYLAND_SOCKET
+start_private_x "$work" || fail "no X server could be started: $(cat "$work/xvfb.log")"
 # The menus are chosen by their English access keys, and the turns read off the English window.
 export LANGUAGE=en
 # The game in a folder of its own, where its tessel.dat stays, with settings of its own: it starts as a first run,

@@ -20,8 +20,8 @@ build="${TESSEL_BUILD:-$root/build}"
 game="$build/app/tessel"
 watch="$build/bench/map_watch"
 floor="$build/bench/floor_window"
-# shellcheck source=bench/private_x.sh
-. "$root/bench/private_x.sh"
+# shellcheck source=bench/require.sh
+. "$root/bench/require.sh"
 require "$game" "$watch" "$floor"
 work=$(mktemp -d)
 watch_pid=""
@@ -38,9 +38,7 @@ trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 fail() { echo "startup.sh: $*" >&2; exit 1; }
 
-start_private_x "$work/xvfb.log" || fail "no X server could be started on :71 to :79"
-# Run from a Wayland session, the game would take the session's compositor before the private X server.
-unset WAYLAND_DISPLAY WAYLAND_SOCKET
+start_private_x "$work" || fail "no X server could be started: $(cat "$work/xvfb.log")"
 
 # The game in a folder of its own, where its tessel.dat stays.
 cp "$game" "$work/tessel"

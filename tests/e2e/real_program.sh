@@ -11,12 +11,13 @@ for tool in Xvfb xdpyinfo xdotool "${tools[@]}"; do
   command -v "$tool" >/dev/null || { echo "missing $tool: run tools/setup.sh"; exit 1; }
 done
 
+# shellcheck source-path=SCRIPTDIR source=../../testkit/private_x.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../testkit/private_x.sh"
 work=$(mktemp -d)
-xvfb_pid=""
 game_pid=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
+  stop_private_x
   [ -n "$keep" ] && mkdir -p "$keep" && cp "$work"/*.png "$keep"/ 2>/dev/null || true
   rm -rf "$work"
 }
@@ -24,12 +25,7 @@ trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 fail() { echo "FAIL: $*"; exit 1; }
 
-# shellcheck source-path=SCRIPTDIR source=start_xvfb.sh
-source "$(dirname "${BASH_SOURCE[0]}")/start_xvfb.sh"
-start_xvfb "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-unset QT_QPA_PLATFORM  # the unit tests' offscreen platform; these tests need the X server
-# Run from a Wayland session, the game would take the session's compositor before any X server.
-unset WAYLAND_DISPLAY WAYLAND_SOCKET
+start_private_x "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 # Whatever the user's language, the program speaks English here: the tests choose its menus by their English
 # access keys and find its windows by their English titles.
 export LANGUAGE=en
@@ -49,7 +45,8 @@ geometry() {  # geometry <window>: x y width height
     /^X=/ {x=$2} /^Y=/ {y=$2} /^WIDTH=/ {w=$2} /^HEIGHT=/ {h=$2} END {print x, y, w, h}'
 }
 
-# Board helpers for a Beginner window whose client area starts on the screen at cx, cy (set by the test).
+# Board helpers for a window whose client area starts on the screen at cx, cy (set by the test), with a board of
+# rows rows (8, Beginner's, unless the test sets rows).
 pixel() {  # pixel <shot> <x> <y>: its colour as #RRGGBB
   convert "$work/$1.png" -crop "1x1+$2+$3" +repage -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1
 }
@@ -66,7 +63,8 @@ differs() {  # differs <a> <b>: the two pictures differ in some pixel
 }
 users_turn() {  # "You:" red and "Me:" not: the computer has handed the turn over
   shot turn
-  [ "$(reds turn $((cx + 4)) $((cy + 236)) 33 13)" -gt 0 ] && [ "$(reds turn $((cx + 4)) $((cy + 256)) 33 13)" -eq 0 ]
+  local status=$((cy + ${rows:-8} * 28))
+  [ "$(reds turn $((cx + 4)) $((status + 12)) 33 13)" -gt 0 ] && [ "$(reds turn $((cx + 4)) $((status + 32)) 33 13)" -eq 0 ]
 }
 click_cell() { xdotool mousemove $((cx + 2 + ($1 - 1) * 28 + 14)) $((cy + 2 + ($2 - 1) * 28 + 14)) click 1; }
 taken() {  # taken <shot> <col> <row>: the cell shows the flat grey frames of a taken card

@@ -1,9 +1,14 @@
-# Starts an X server (Xvfb) for an end-to-end test; sourced by the test scripts.
+# The one private X server (Xvfb) of the end-to-end tests and the benchmarks; sourced by their scripts.
 # shellcheck shell=bash
-# start_xvfb <folder>: sets xvfb_pid and exports DISPLAY, or returns 1 with the server's log in <folder>/xvfb.log.
+# start_private_x <folder>: starts the server, exports DISPLAY and sets xvfb_pid, or returns 1 with the server's
+# log in <folder>/xvfb.log. It also leaves the session's own displays behind: the unit tests' offscreen platform and
+# a Wayland compositor would both keep the program off this server. stop_private_x ends it (also when none runs).
 # By default Xvfb takes the first free display itself. Where several people share a machine and have agreed on
 # display numbers, TESSEL_E2E_DISPLAYS lists the ones to try, e.g. "81 82 83".
-start_xvfb() {
+
+xvfb_pid=""
+
+start_private_x() {
   local folder=$1 n args attempt
   # Two tests that start their servers at the same moment have once left one of them with a display number
   # nobody answered on: a server counts as started only once a client has spoken to it, else it is started anew.
@@ -24,16 +29,25 @@ start_xvfb() {
         DISPLAY=":$(head -1 "$folder/display")"
         export DISPLAY
         for _ in $(seq 50); do
-          xdpyinfo >/dev/null 2>&1 && return 0
+          if xdpyinfo >/dev/null 2>&1; then
+            unset QT_QPA_PLATFORM WAYLAND_DISPLAY WAYLAND_SOCKET
+            return 0
+          fi
           kill -0 "$xvfb_pid" 2>/dev/null || break
           sleep 0.1
         done
         echo "attempt $attempt: nobody answered on $DISPLAY" >>"$folder/xvfb.log"
       fi
-      kill "$xvfb_pid" 2>/dev/null || true
-      wait "$xvfb_pid" 2>/dev/null || true
-      xvfb_pid=""
+      stop_private_x
     done
   done
   return 1
+}
+
+stop_private_x() {
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  xvfb_pid=""
 }
