@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# A whole Beginner game played with the keyboard alone in the real program: only key events reach it (xdotool
-# key), from the flip time chosen in the menu to the last set, the Best Wins name and the end-of-game answer.
-# The player remembers every face it has turned and takes a set whenever it knows both cards; the focus ring is
-# looked for on the screen after the first arrow key.
+# A whole game played with the keyboard alone in the real program: only key events reach it (xdotool key), from
+# the flip time chosen in the menu to the last set and the end-of-game answer. The player remembers every face it
+# has turned and takes a set whenever it knows both cards; the focus ring is looked for on the screen after the
+# first arrow key. The board is the smallest Custom one (4 x 5, ten pairs), left in the settings file as by an
+# earlier run: the game is the same as on the Beginner board, at a third of its sets. (Best Wins takes its name
+# by the keyboard in the dialogs' tests, and in RealWindow.PlaysWithTheMouseAndKeys.)
 # Usage: keyboard_game_test.sh <tessel binary> <screen_watch> [folder to keep the screenshots in]
 set -euo pipefail
 
@@ -10,22 +12,28 @@ binary=$1
 watch=$2
 keep=${3:-}
 tools=(import convert)
+start_later=1
 # shellcheck source-path=SCRIPTDIR source=real_program.sh
 source "$(dirname "$0")/real_program.sh"
 # A step that fails unexpectedly ends the script (set -e): say where.
 trap 'echo "FAIL: a step failed at line $LINENO"' ERR
 
+rows=4 cols=5
+mkdir -p "$work/config/tessel"
+printf 'level=custom\ncustom-equals=2\ncustom-couples=10\ncustom-depth=2\n' >"$work/config/tessel/tessel.conf"
+start_game
+
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessel$' | head -1) || fail "no window \"Tessel\""
 read -r wx wy _ wh < <(geometry "$window")
 cx=$wx
-cy=$((wy + wh - 272))
+cy=$((wy + wh - (rows * 28 + 4 + 44)))
 bx=$((cx + 2))
 by=$((cy + 2))
 xdotool windowfocus --sync "$window" || true
 
 key() { xdotool key --clearmodifiers --delay 20 "$@"; }
 their_turn() {  # "Me:" red: the computer plays
-  [ "$("$watch" reds "$((cx + 4))" "$((cy + 256))" 33 13)" -gt 0 ]
+  [ "$("$watch" reds "$((cx + 4))" "$((cy + rows * 28 + 32))" 33 13)" -gt 0 ]
 }
 declare -A seen=()  # "col row" -> the face that cell showed
 declare -A now=()   # "col row" -> c, t or the face it shows now
@@ -35,12 +43,12 @@ read_board() {
   now=()
   while read -r -a cells; do
     r=$((r + 1))
-    for ((c = 1; c <= 8; c++)); do
+    for ((c = 1; c <= cols; c++)); do
       now["$c $r"]=${cells[$((c - 1))]}
       [ "${cells[$((c - 1))]}" = t ] && unset "seen[$c $r]"
       [[ ${cells[$((c - 1))]} == f* ]] && seen["$c $r"]=${cells[$((c - 1))]}
     done
-  done < <("$watch" faces "$bx" "$by" 8 8)
+  done < <("$watch" faces "$bx" "$by" "$cols" "$rows")
   return 0
 }
 faces_up() { read_board; local v; for v in "${now[@]}"; do [[ $v == f* ]] && return 0; done; return 1; }
@@ -80,8 +88,8 @@ pair_known() {  # the two covered cells of one face the player has seen, if it k
 }
 unseen_covered() {  # a covered cell the player has not seen, other than $1
   local r c
-  for ((r = 1; r <= 8; r++)); do
-    for ((c = 1; c <= 8; c++)); do
+  for ((r = 1; r <= rows; r++)); do
+    for ((c = 1; c <= cols; c++)); do
       [ "${now["$c $r"]}" = c ] && [ -z "${seen["$c $r"]:-}" ] && [ "$c $r" != "${1:-}" ] && { echo "$c $r"; return 0; }
     done
   done
@@ -103,7 +111,7 @@ pick_any_covered() {  # every covered card is known, or none is left unseen: any
   return 0
 }
 settled() {  # the user's turn with no card face up, or the game's end
-  [ -n "$(shown 'End of Game')$(shown 'Best Wins')" ] && return 0
+  [ -n "$(shown 'End of Game')" ] && return 0
   their_turn && return 1
   faces_up && return 1
   sleep 0.3
@@ -129,10 +137,10 @@ echo "the ring shows on cell 2 1"
 
 turns=0
 started=$(date +%s)
-while [ -z "$(shown 'End of Game')$(shown 'Best Wins')" ]; do
-  [ $(($(date +%s) - started)) -lt 400 ] || fail "the game did not end in 400 s"
+while [ -z "$(shown 'End of Game')" ]; do
+  [ $(($(date +%s) - started)) -lt 200 ] || fail "the game did not end in 200 s"
   settled || { sleep 0.2; continue; }
-  [ -z "$(shown 'End of Game')$(shown 'Best Wins')" ] || break
+  [ -z "$(shown 'End of Game')" ] || break
   read_board
   turns=$((turns + 1))
   if pair=$(pair_known); then
@@ -153,18 +161,12 @@ while [ -z "$(shown 'End of Game')$(shown 'Best Wins')" ]; do
   else
     pick_any_covered
   fi
-  [ $((turns % 10)) -eq 1 ] && shot "turn$turns"
+  [ $((turns % 4)) -eq 1 ] && shot "turn$turns"
   sleep 0.2
 done
 echo "the game ended after $turns turns of the user"
 shot end
 
-# A result good enough for the empty table asks for a name: Enter keeps "YOU".
-if [ -n "$(shown 'Best Wins')" ]; then
-  key Return
-  gone 'Best Wins' || fail "Best Wins stayed open"
-  echo "Best Wins took the name"
-fi
 for _ in $(seq 50); do [ -n "$(shown 'End of Game')" ] && break; sleep 0.1; done
 [ -n "$(shown 'End of Game')" ] || fail "no end-of-game question"
 key n

@@ -15,14 +15,22 @@ wm=$3
 keep=${4:-}
 tools=(import convert md5sum)
 # shellcheck source-path=SCRIPTDIR source=real_program.sh
+start_later=1
 source "$(dirname "$0")/real_program.sh"
+
+# The smallest Custom board (4 x 5, ten pairs), left in the settings file as by an earlier run: a pair becomes known
+# in a few turns, where the Beginner board took a minute of them. The pauses are the same on every board.
+rows=4 cols=5
+mkdir -p "$work/config/tessel"
+printf 'level=custom\ncustom-equals=2\ncustom-couples=10\ncustom-depth=2\n' >"$work/config/tessel/tessel.conf"
+start_game
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessel$' | head -1) || fail "no window \"Tessel\""
 place() {  # the client area's place on the screen: cx, cy; the board's inner corner: bx, by
   local wx wy ww wh
   read -r wx wy ww wh < <(geometry "$window")
   cx=$wx
-  cy=$((wy + wh - 272))
+  cy=$((wy + wh - (rows * 28 + 4 + 44)))
   bx=$((cx + 2))
   by=$((cy + 2))
 }
@@ -33,15 +41,15 @@ at() {  # at <ms>: sleeps until that long after the mark
   [ "$left" -le 0 ] || sleep "$(awk -v ms="$left" 'BEGIN { printf "%.3f", ms / 1000 }')"
 }
 state() {  # state <col> <row>: f face up, t taken, c covered
-  local rows
-  mapfile -t rows < <("$watch" cells "$bx" "$by" 8 8)
-  echo "${rows[$(($2 - 1))]:$(($1 - 1)):1}"
+  local lines
+  mapfile -t lines < <("$watch" cells "$bx" "$by" "$cols" "$rows")
+  echo "${lines[$(($2 - 1))]:$(($1 - 1)):1}"
 }
 covered_cells() {  # every covered cell as "col row", one a line
-  local rows r c
-  mapfile -t rows < <("$watch" cells "$bx" "$by" 8 8)
-  for ((r = 0; r < 8; r++)); do
-    for ((c = 0; c < 8; c++)); do [ "${rows[$r]:$c:1}" = c ] && echo "$((c + 1)) $((r + 1))"; done
+  local lines r c
+  mapfile -t lines < <("$watch" cells "$bx" "$by" "$cols" "$rows")
+  for ((r = 0; r < rows; r++)); do
+    for ((c = 0; c < cols; c++)); do [ "${lines[$r]:$c:1}" = c ] && echo "$((c + 1)) $((r + 1))"; done
   done
 }
 covered_except() {  # covered_except <cell>...: the first covered cell that is none of these, nor of a face known for them
@@ -142,7 +150,7 @@ shot faces_up
 # A window over the board, taken away again within the first 3 s wait (it ends 3.7 s after the click): the board
 # and both faces are painted again at once, well before the wait ends.
 xdotool mousemove 2 2
-painted=$("$wm" cover "$bx" "$by" 224 224 1000) || fail "the board was not painted again: $painted"
+painted=$("$wm" cover "$bx" "$by" $((cols * 28)) $((rows * 28)) 1000) || fail "the board was not painted again: $painted"
 ms=$(echo "$painted" | grep -o '[0-9.]* ms' | cut -d' ' -f1)
 awk -v ms="$ms" 'BEGIN { exit !(ms <= 200) }' || fail "the board was painted again only after $ms ms"
 # shellcheck disable=SC2086
@@ -190,7 +198,7 @@ for _ in $(seq 10); do
 done
 at 12500
 shot before_close
-[ "$(reds before_close $((cx + 4)) $((cy + 256)) 33 13)" -gt 0 ] || fail "the computer is not playing"
+[ "$(reds before_close $((cx + 4)) $((cy + rows * 28 + 32)) 33 13)" -gt 0 ] || fail "the computer is not playing"
 gone=$("$wm" close "$window") || fail "the close request did not end the program: $gone"
 took=$(awk '{ printf "%d", $3 + 0.5 }' <<<"$gone")
 [ "$took" -le 200 ] || fail "the window took $took ms to go after the close request"
