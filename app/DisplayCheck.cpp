@@ -1,6 +1,7 @@
 #include "app/DisplayCheck.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,31 +53,39 @@ public:
 
     // A compositor answers when it replies to wl_display.sync, the round trip every client begins with. The
     // connection is closed again at once; Qt makes its own.
-    QString Wayland_Problem(const QString& socketPath) const override {
+    DisplayProblem Wayland_Problem(const QString& socketPath) const override {
         const QByteArray path = QFile::encodeName(socketPath);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         if (path.size() >= static_cast<qsizetype>(sizeof address.sun_path)) {
-            return QStringLiteral("the Wayland socket path %1 is too long").arg(socketPath);
+            return DisplayProblem(QT_TRANSLATE_NOOP("DisplayCheck", "the Wayland socket path %1 is too long"),
+                                  {socketPath});
         }
         std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
         const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (fd < 0) return QStringLiteral("no socket can be made (%1)").arg(Error_Text(errno));
-        QString problem;
+        if (fd < 0) {
+            return DisplayProblem(QT_TRANSLATE_NOOP("DisplayCheck", "no socket can be made (%1)"), {Error_Text(errno)});
+        }
+        DisplayProblem problem;
         if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-            problem = QStringLiteral("no Wayland compositor answers at %1 (%2)").arg(socketPath, Error_Text(errno));
+            //: %2 is the system's reason, such as "No such file or directory"
+            problem = DisplayProblem(QT_TRANSLATE_NOOP("DisplayCheck", "no Wayland compositor answers at %1 (%2)"),
+                                     {socketPath, Error_Text(errno)});
         } else {
             // wl_display (object 1) request sync (opcode 0), 12 bytes, its callback the new object 2.
             const std::uint32_t sync[3] = {1, 12u << 16, 2};
             pollfd wait{fd, POLLIN, 0};
             char reply[64];
+            const DisplayProblem closed(
+                QT_TRANSLATE_NOOP("DisplayCheck", "the Wayland compositor at %1 closed the connection"), {socketPath});
             if (send(fd, sync, sizeof sync, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof sync)) {
-                problem = QStringLiteral("the Wayland compositor at %1 closed the connection").arg(socketPath);
+                problem = closed;
             } else if (poll(&wait, 1, kAnswerMs) != 1) {
-                problem = QStringLiteral("the Wayland compositor at %1 did not answer within %2 s")
-                              .arg(socketPath).arg(kAnswerMs / 1000);
+                problem = DisplayProblem(
+                    QT_TRANSLATE_NOOP("DisplayCheck", "the Wayland compositor at %1 did not answer within %2 s"),
+                    {socketPath, QString::number(kAnswerMs / 1000)});
             } else if (recv(fd, reply, sizeof reply, 0) <= 0) {
-                problem = QStringLiteral("the Wayland compositor at %1 closed the connection").arg(socketPath);
+                problem = closed;
             }
         }
         close(fd);
@@ -84,16 +93,17 @@ public:
     }
 
     // A connection handed down is libwayland's to use, once: it is only looked at, never spoken on.
-    QString Wayland_Socket_Problem(int descriptor) const override {
+    DisplayProblem Wayland_Socket_Problem(int descriptor) const override {
         struct stat status {};
         if (fstat(descriptor, &status) != 0 || !S_ISSOCK(status.st_mode)) {
-            return QStringLiteral("WAYLAND_SOCKET (%1) is no open socket").arg(descriptor);
+            return DisplayProblem(QT_TRANSLATE_NOOP("DisplayCheck", "WAYLAND_SOCKET (%1) is no open socket"),
+                                  {QString::number(descriptor)});
         }
         return {};
     }
 
     // The one sure test is to connect; it costs a fraction of a millisecond before Qt connects again.
-    QString X_Problem(const QString& display) const override {
+    DisplayProblem X_Problem(const QString& display) const override {
         const QByteArray name = display.toLocal8Bit();
         xcb_connection_t* connection = xcb_connect(name.constData(), nullptr);
         const int error = xcb_connection_has_error(connection);
@@ -106,11 +116,15 @@ public:
             case 0:
                 return {};
             case XCB_CONN_CLOSED_PARSE_ERR:
-                return QStringLiteral("\"%1\" is not the name of a display").arg(display);
+                return DisplayProblem(QT_TRANSLATE_NOOP("DisplayCheck", "\"%1\" is not the name of a display"), {display});
             case XCB_CONN_ERROR:
-                return QStringLiteral("the X server at %1 cannot be reached or refused the connection").arg(display);
+                return DisplayProblem(
+                    QT_TRANSLATE_NOOP("DisplayCheck", "the X server at %1 cannot be reached or refused the connection"),
+                    {display});
             default:
-                return QStringLiteral("the X server at %1 closed the connection (error %2)").arg(display).arg(error);
+                return DisplayProblem(
+                    QT_TRANSLATE_NOOP("DisplayCheck", "the X server at %1 closed the connection (error %2)"),
+                    {display, QString::number(error)});
         }
     }
 

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "app/DisplayProblem.h"
+
 // What the user and the session ask for, as found at start.
 struct DisplayRequest {
     QString platformOption;    // -platform on the command line, or empty
@@ -21,12 +23,12 @@ public:
     virtual ~DisplayProbes() = default;
     // Whether Qt will find the platform plugin of that name ("wayland", "wayland-egl" or "xcb").
     virtual bool Has_Plugin(const QString& name) const = 0;
-    // Why no compositor answers on the socket at that path, as half a sentence; empty when one does.
-    virtual QString Wayland_Problem(const QString& socketPath) const = 0;
+    // Why no compositor answers on the socket at that path; none when one does.
+    virtual DisplayProblem Wayland_Problem(const QString& socketPath) const = 0;
     // The same for a connection the program was started with.
-    virtual QString Wayland_Socket_Problem(int descriptor) const = 0;
-    // Why no X server can be opened at that display name; empty when one can.
-    virtual QString X_Problem(const QString& display) const = 0;
+    virtual DisplayProblem Wayland_Socket_Problem(int descriptor) const = 0;
+    // Why no X server can be opened at that display name; none when one can.
+    virtual DisplayProblem X_Problem(const QString& display) const = 0;
 };
 
 struct DisplayChoice {
@@ -34,8 +36,8 @@ struct DisplayChoice {
     // "xcb:nograb"); empty when the user asked for a platform this check does not know (offscreen, vnc, ...),
     // which Qt is then left to open as asked.
     QString platform;
-    // Why no display can be opened, as half a sentence naming what was tried; empty when one can.
-    QString problem;
+    // Why no display can be opened, naming what was tried; none when one can.
+    DisplayProblem problem;
 };
 
 // A platform the user asks for (-platform wins over QT_QPA_PLATFORM; a list "wayland;xcb" is tried in order) is

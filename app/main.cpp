@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -73,9 +74,15 @@ int main(int argc, char* argv[]) {
     }
     // Without a display Qt aborts, suggesting a reinstall; one plain line says what is wrong instead. Qt is given
     // only a platform that opens, so that it warns of no missing plugin either.
+    // The system's reasons (a socket's error) come in the user's language, as Qt would have them after it starts.
+    std::setlocale(LC_ALL, "");
     DisplayCheck display(command.Platform(), command.Display(), command.Plugin_Path());
-    if (!display.Choice().problem.isEmpty()) {
-        std::fprintf(stderr, "tessel: cannot open a display: %s\n", display.Choice().problem.toLocal8Bit().constData());
+    if (!display.Choice().problem.Is_None()) {
+        QCoreApplication answering(argc, argv);
+        Install_Translations(answering, Translations_Beside_Program());
+        const QString line = QCoreApplication::translate("DisplayCheck", "tessel: cannot open a display: %1")
+                                 .arg(display.Choice().problem.Text());
+        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
         return 1;
     }
 

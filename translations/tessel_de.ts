@@ -159,6 +159,89 @@ Version %1</translation>
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>the Wayland socket path %1 is too long</source>
+        <translation>der Pfad des Wayland-Sockets %1 ist zu lang</translation>
+    </message>
+    <message>
+        <source>no socket can be made (%1)</source>
+        <translation>es lässt sich kein Socket anlegen (%1)</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers at %1 (%2)</source>
+        <extracomment>%2 is the system&apos;s reason, such as &quot;No such file or directory&quot;</extracomment>
+        <translation>unter %1 antwortet kein Wayland-Compositor (%2)</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor at %1 closed the connection</source>
+        <translation>der Wayland-Compositor unter %1 hat die Verbindung geschlossen</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor at %1 did not answer within %2 s</source>
+        <translation>der Wayland-Compositor unter %1 hat nicht binnen %2 s geantwortet</translation>
+    </message>
+    <message>
+        <source>WAYLAND_SOCKET (%1) is no open socket</source>
+        <translation>WAYLAND_SOCKET (%1) ist kein offener Socket</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the name of a display</source>
+        <translation>„%1“ ist nicht der Name einer Anzeige</translation>
+    </message>
+    <message>
+        <source>the X server at %1 cannot be reached or refused the connection</source>
+        <translation>der X-Server unter %1 ist nicht erreichbar oder hat die Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>the X server at %1 closed the connection (error %2)</source>
+        <translation>der X-Server unter %1 hat die Verbindung geschlossen (Fehler %2)</translation>
+    </message>
+    <message>
+        <source>WAYLAND_SOCKET (%1) is not a descriptor&apos;s number</source>
+        <translation>WAYLAND_SOCKET (%1) ist keine Deskriptornummer</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set, where the Wayland socket %1 would be</source>
+        <translation>XDG_RUNTIME_DIR ist nicht gesetzt, wo der Wayland-Socket %1 läge</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor answers, but Qt&apos;s Wayland plugin is not installed (the package %1)</source>
+        <translation>der Wayland-Compositor antwortet, aber Qts Wayland-Plugin ist nicht installiert (das Paket %1)</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>the X server at %1 answers, but Qt&apos;s X11 plugin is not installed (the package %2)</source>
+        <translation>der X-Server unter %1 antwortet, aber Qts X11-Plugin ist nicht installiert (das Paket %2)</translation>
+    </message>
+    <message>
+        <source>%1 asks for %2, but %3</source>
+        <extracomment>%1 is -platform or QT_QPA_PLATFORM, %2 what it names (such as xcb or wayland), %3 why that cannot open</extracomment>
+        <translation>%1 verlangt %2, aber %3</translation>
+    </message>
+    <message>
+        <source>neither WAYLAND_DISPLAY nor DISPLAY is set</source>
+        <translation>weder WAYLAND_DISPLAY noch DISPLAY ist gesetzt</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <extracomment>%1 why no Wayland compositor can be used, %2 why no X server can</extracomment>
+        <translation>%1, und %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two reasons why no display opens, the first about one kind of display, the second about another</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>tessel: cannot open a display: %1</source>
+        <translation>tessel: Keine Anzeige kann geöffnet werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>FaceName</name>
     <message>
         <source>red circle</source>

@@ -158,6 +158,89 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>the Wayland socket path %1 is too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no socket can be made (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers at %1 (%2)</source>
+        <extracomment>%2 is the system&apos;s reason, such as &quot;No such file or directory&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Wayland compositor at %1 closed the connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Wayland compositor at %1 did not answer within %2 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WAYLAND_SOCKET (%1) is no open socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the name of a display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the X server at %1 cannot be reached or refused the connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the X server at %1 closed the connection (error %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WAYLAND_SOCKET (%1) is not a descriptor&apos;s number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set, where the Wayland socket %1 would be</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Wayland compositor answers, but Qt&apos;s Wayland plugin is not installed (the package %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the X server at %1 answers, but Qt&apos;s X11 plugin is not installed (the package %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 asks for %2, but %3</source>
+        <extracomment>%1 is -platform or QT_QPA_PLATFORM, %2 what it names (such as xcb or wayland), %3 why that cannot open</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neither WAYLAND_DISPLAY nor DISPLAY is set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <extracomment>%1 why no Wayland compositor can be used, %2 why no X server can</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two reasons why no display opens, the first about one kind of display, the second about another</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tessel: cannot open a display: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FaceName</name>
     <message>
         <source>red circle</source>

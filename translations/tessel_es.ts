@@ -159,6 +159,89 @@ Versión %1</translation>
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>the Wayland socket path %1 is too long</source>
+        <translation>la ruta del socket de Wayland %1 es demasiado larga</translation>
+    </message>
+    <message>
+        <source>no socket can be made (%1)</source>
+        <translation>no se puede crear un socket (%1)</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers at %1 (%2)</source>
+        <extracomment>%2 is the system&apos;s reason, such as &quot;No such file or directory&quot;</extracomment>
+        <translation>ningún compositor de Wayland responde en %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor at %1 closed the connection</source>
+        <translation>el compositor de Wayland en %1 cerró la conexión</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor at %1 did not answer within %2 s</source>
+        <translation>el compositor de Wayland en %1 no respondió en %2 s</translation>
+    </message>
+    <message>
+        <source>WAYLAND_SOCKET (%1) is no open socket</source>
+        <translation>WAYLAND_SOCKET (%1) no es un socket abierto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the name of a display</source>
+        <translation>«%1» no es el nombre de una pantalla</translation>
+    </message>
+    <message>
+        <source>the X server at %1 cannot be reached or refused the connection</source>
+        <translation>el servidor X en %1 no es accesible o rechazó la conexión</translation>
+    </message>
+    <message>
+        <source>the X server at %1 closed the connection (error %2)</source>
+        <translation>el servidor X en %1 cerró la conexión (error %2)</translation>
+    </message>
+    <message>
+        <source>WAYLAND_SOCKET (%1) is not a descriptor&apos;s number</source>
+        <translation>WAYLAND_SOCKET (%1) no es un número de descriptor</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set, where the Wayland socket %1 would be</source>
+        <translation>XDG_RUNTIME_DIR, donde estaría el socket de Wayland %1, no está definida</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor answers, but Qt&apos;s Wayland plugin is not installed (the package %1)</source>
+        <translation>el compositor de Wayland responde, pero el complemento de Wayland de Qt no está instalado (el paquete %1)</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY no está definida</translation>
+    </message>
+    <message>
+        <source>the X server at %1 answers, but Qt&apos;s X11 plugin is not installed (the package %2)</source>
+        <translation>el servidor X en %1 responde, pero el complemento X11 de Qt no está instalado (el paquete %2)</translation>
+    </message>
+    <message>
+        <source>%1 asks for %2, but %3</source>
+        <extracomment>%1 is -platform or QT_QPA_PLATFORM, %2 what it names (such as xcb or wayland), %3 why that cannot open</extracomment>
+        <translation>%1 pide %2, pero %3</translation>
+    </message>
+    <message>
+        <source>neither WAYLAND_DISPLAY nor DISPLAY is set</source>
+        <translation>no está definida ni WAYLAND_DISPLAY ni DISPLAY</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <extracomment>%1 why no Wayland compositor can be used, %2 why no X server can</extracomment>
+        <translation>%1, y %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two reasons why no display opens, the first about one kind of display, the second about another</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>tessel: cannot open a display: %1</source>
+        <translation>tessel: no se puede abrir ninguna pantalla: %1</translation>
+    </message>
+</context>
+<context>
     <name>FaceName</name>
     <message>
         <source>red circle</source>

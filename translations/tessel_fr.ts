@@ -159,6 +159,89 @@ Version %1</translation>
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>the Wayland socket path %1 is too long</source>
+        <translation>le chemin du socket Wayland %1 est trop long</translation>
+    </message>
+    <message>
+        <source>no socket can be made (%1)</source>
+        <translation>impossible de créer un socket (%1)</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers at %1 (%2)</source>
+        <extracomment>%2 is the system&apos;s reason, such as &quot;No such file or directory&quot;</extracomment>
+        <translation>aucun compositeur Wayland ne répond à %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor at %1 closed the connection</source>
+        <translation>le compositeur Wayland à %1 a fermé la connexion</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor at %1 did not answer within %2 s</source>
+        <translation>le compositeur Wayland à %1 n’a pas répondu en %2 s</translation>
+    </message>
+    <message>
+        <source>WAYLAND_SOCKET (%1) is no open socket</source>
+        <translation>WAYLAND_SOCKET (%1) n’est pas un socket ouvert</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the name of a display</source>
+        <translation>« %1 » n’est pas le nom d’un affichage</translation>
+    </message>
+    <message>
+        <source>the X server at %1 cannot be reached or refused the connection</source>
+        <translation>le serveur X à %1 est injoignable ou a refusé la connexion</translation>
+    </message>
+    <message>
+        <source>the X server at %1 closed the connection (error %2)</source>
+        <translation>le serveur X à %1 a fermé la connexion (erreur %2)</translation>
+    </message>
+    <message>
+        <source>WAYLAND_SOCKET (%1) is not a descriptor&apos;s number</source>
+        <translation>WAYLAND_SOCKET (%1) n’est pas un numéro de descripteur</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set, where the Wayland socket %1 would be</source>
+        <translation>XDG_RUNTIME_DIR, où se trouverait le socket Wayland %1, n’est pas défini</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor answers, but Qt&apos;s Wayland plugin is not installed (the package %1)</source>
+        <translation>le compositeur Wayland répond, mais le module Wayland de Qt n’est pas installé (le paquet %1)</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY n’est pas défini</translation>
+    </message>
+    <message>
+        <source>the X server at %1 answers, but Qt&apos;s X11 plugin is not installed (the package %2)</source>
+        <translation>le serveur X à %1 répond, mais le module X11 de Qt n’est pas installé (le paquet %2)</translation>
+    </message>
+    <message>
+        <source>%1 asks for %2, but %3</source>
+        <extracomment>%1 is -platform or QT_QPA_PLATFORM, %2 what it names (such as xcb or wayland), %3 why that cannot open</extracomment>
+        <translation>%1 demande %2, mais %3</translation>
+    </message>
+    <message>
+        <source>neither WAYLAND_DISPLAY nor DISPLAY is set</source>
+        <translation>ni WAYLAND_DISPLAY ni DISPLAY n’est défini</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <extracomment>%1 why no Wayland compositor can be used, %2 why no X server can</extracomment>
+        <translation>%1, et %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two reasons why no display opens, the first about one kind of display, the second about another</extracomment>
+        <translation>%1 ; %2</translation>
+    </message>
+    <message>
+        <source>tessel: cannot open a display: %1</source>
+        <translation>tessel: impossible d’ouvrir un affichage : %1</translation>
+    </message>
+</context>
+<context>
     <name>FaceName</name>
     <message>
         <source>red circle</source>

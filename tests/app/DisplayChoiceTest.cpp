@@ -20,20 +20,21 @@ public:
     mutable QStringList asked;
 
     bool Has_Plugin(const QString& name) const override { return plugins.contains(name); }
-    QString Wayland_Problem(const QString& socketPath) const override {
+    DisplayProblem Wayland_Problem(const QString& socketPath) const override {
         asked << QStringLiteral("wayland ") + socketPath;
         if (compositors.contains(socketPath)) return {};
-        return QStringLiteral("no Wayland compositor answers at %1 (No such file or directory)").arg(socketPath);
+        return DisplayProblem("no Wayland compositor answers at %1 (%2)",
+                              {socketPath, QStringLiteral("No such file or directory")});
     }
-    QString Wayland_Socket_Problem(int descriptor) const override {
+    DisplayProblem Wayland_Socket_Problem(int descriptor) const override {
         asked << QStringLiteral("socket %1").arg(descriptor);
         if (sockets.contains(descriptor)) return {};
-        return QStringLiteral("WAYLAND_SOCKET (%1) is no open socket").arg(descriptor);
+        return DisplayProblem("WAYLAND_SOCKET (%1) is no open socket", {QString::number(descriptor)});
     }
-    QString X_Problem(const QString& display) const override {
+    DisplayProblem X_Problem(const QString& display) const override {
         asked << QStringLiteral("x ") + display;
         if (xServers.contains(display)) return {};
-        return QStringLiteral("the X server at %1 cannot be reached or refused the connection").arg(display);
+        return DisplayProblem("the X server at %1 cannot be reached or refused the connection", {display});
     }
 };
 
@@ -109,7 +110,7 @@ TEST(DisplayChoice, TakesWaylandWhenItAnswersElseXElseSaysWhyForEach) {
         machine.sockets << 5;
         const DisplayChoice choice = Choose_Display(c.request, machine);
         EXPECT_EQ(choice.platform, QString::fromLatin1(c.platform));
-        EXPECT_EQ(choice.problem, c.problem);
+        EXPECT_EQ(choice.problem.Text(), c.problem);
     }
 }
 
@@ -156,7 +157,7 @@ TEST(DisplayChoice, APlatformTheUserNamesWins) {
         if (c.xServer) machine.xServers << QStringLiteral(":0");
         const DisplayChoice choice = Choose_Display(request, machine);
         EXPECT_EQ(choice.platform, QString::fromLatin1(c.platform));
-        EXPECT_EQ(choice.problem, QString::fromLatin1(c.problem));
+        EXPECT_EQ(choice.problem.Text(), QString::fromLatin1(c.problem));
     }
 }
 
@@ -174,6 +175,16 @@ TEST(DisplayChoice, AsksTheXServerOnlyWhenWaylandIsNotTaken) {
     EXPECT_EQ(Choose_Display(Session(QStringLiteral("wayland-0"), QStringLiteral(":0")), machine).platform,
               QStringLiteral("xcb"));
     EXPECT_EQ(machine.asked, (QStringList{QStringLiteral("wayland ") + kSocket, QStringLiteral("x :0")}));
+}
+
+// A name the user gave goes into the reason as it stands, even with a placeholder of its own in it: the blanks
+// of the sentence are filled in one pass, whatever the names hold.
+TEST(DisplayChoice, NamesInTheReasonStandAsGiven) {
+    DisplayRequest request = Session(QStringLiteral("wayland-%2"), QStringLiteral(":%1"));
+    const DisplayChoice choice = Choose_Display(request, FakeMachine{});
+    EXPECT_EQ(choice.problem.Text(),
+              QStringLiteral("no Wayland compositor answers at /run/user/1000/wayland-%2 (No such file or directory), "
+                             "and the X server at :%1 cannot be reached or refused the connection"));
 }
 
 }  // namespace

@@ -103,7 +103,8 @@ done
 # The user's language, as the environment names it (LANGUAGE, a list, first; then LC_ALL, LC_MESSAGES, LANG): the
 # first of the user's languages the program has, a regional one by its language, else English. The help's
 # description is the game's own text; "Usage:" and the version option's line are Qt's, translated when Qt's
-# translations are installed. Each case: environment | arguments | status | the description line, or the mistake.
+# translations are installed; a start without a display says why in the language too, each reason a whole clause
+# of it. Each case: environment | arguments | status | the description line, or the mistake.
 limit=10
 language_cases=(
   "LANGUAGE=de|--help|0|^Tessel, ein Konzentrationsspiel mit Karten für einen Spieler gegen den Computer\.$"
@@ -117,6 +118,9 @@ language_cases=(
   "LANGUAGE=en_XA|--help|0|^Tessel, a card game of concentration "
   "LANGUAGE=de|stray|2|^tessel: Unerwartetes Argument 'stray'\.$"
   "LANGUAGE=fr|-platform=xcb|2|^tessel: Option inconnue «.+platform=xcb.+»\\.$"
+  "LANGUAGE=de DISPLAY=:4711||1|^tessel: Keine Anzeige kann geöffnet werden: der X-Server unter :4711 ist nicht erreichbar oder hat die Verbindung abgelehnt$"
+  "LANG=es_ES.UTF-8 WAYLAND_DISPLAY=wayland-9||1|^tessel: no se puede abrir ninguna pantalla: ningún compositor de Wayland responde en $w/wayland-9 \\(.+\\), y DISPLAY no está definida$"
+  "LANGUAGE=fr QT_QPA_PLATFORM=wayland;xcb DISPLAY=:4711||1|^tessel: impossible d’ouvrir un affichage.: QT_QPA_PLATFORM demande wayland;xcb, mais aucun compositeur Wayland ne répond à $w/wayland-0 \\(.+\\).; le serveur X à :4711 est injoignable ou a refusé la connexion$"
 )
 for row in "${language_cases[@]}"; do
   IFS='|' read -r environment arguments expected_status expected <<<"$row"
