@@ -1,24 +1,20 @@
 #!/usr/bin/env bash
-# Sets up what is missing, runs the game-logic tests and a short soak under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then builds everything in Release and runs the whole test suite.
-# The two builds are presets of CMakePresets.json: sanitize (build-sanitize/) and release (build/).
+# Sets up what is missing, builds everything in Release (the preset release, in build/) and runs the whole test
+# suite, the game's logic under AddressSanitizer and UndefinedBehaviorSanitizer among it (a build of its own in
+# build-sanitize/, made by its test). For the loop of a change: cmake --workflow --preset quick (the README).
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/setup.sh
+tools/setup.sh --tests
+# What only running the tests needs is installed while the build runs.
+mkdir -p build
+tools/setup.sh --running-tests >build/setup-running-tests.log 2>&1 &
+setup_pid=$!
+
 jobs="$(nproc)"
-
-# First, being the smaller build: only the logic (no Qt) is built with the sanitizers, as it is where tables are
-# indexed by hand, with the reader of the settings file, which reads whatever a user's file holds; only what runs
-# here.
-cmake --preset sanitize
-cmake --build --preset sanitize -j "$jobs"
-echo "== game-logic tests and a short soak under AddressSanitizer and UndefinedBehaviorSanitizer"
-build-sanitize/tests/core/core_tests --gtest_brief=1
-build-sanitize/tests/opponent/opponent_tests --gtest_brief=1
-build-sanitize/tests/settings/settings_tests --gtest_brief=1
-build-sanitize/tools/soak/tessel_soak --quick
-
-# The UI tests draw offscreen (the test preset says so); the end-to-end tests start their own X server.
 cmake --preset release
 cmake --build --preset release -j "$jobs"
-ctest --preset release -j "$jobs"
+wait "$setup_pid" || { cat build/setup-running-tests.log; echo "test.sh: the tests' packages did not install"; exit 1; }
+
+# The UI tests draw offscreen (the test preset says so); the end-to-end tests start their own X server or
+# compositor. Most of an end-to-end test's time is the game's own pauses: two tests a core keep the processor busy.
+ctest --preset release -j "$((2 * jobs))"

@@ -1,32 +1,58 @@
 #!/usr/bin/env bash
-# Installs whatever the build, the tests and the game need and this machine lacks.
-# Run by run.sh and test.sh; a second run installs nothing and is quick.
+# Installs what this machine lacks of one of three lists, with apt-get (through sudo when not run as root); a second
+# run installs nothing and is quick.
+#   tools/setup.sh                  building and playing the game (run.sh)
+#   tools/setup.sh --tests          that, and what configuring and building the tests and benchmarks needs (test.sh)
+#   tools/setup.sh --running-tests  what only running the tests needs; test.sh installs it while the build runs
 set -euo pipefail
 
-packages=(
+# Building the game and playing it.
+play=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
+  # The program speaks to the X server itself before Qt does (the display check)
+  libx11-dev libxcb1-dev
+  # lrelease builds the languages into the program
+  qt6-l10n-tools
   # Native Wayland: without it the game runs through XWayland
   qt6-wayland
-  libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
-  fonts-dejavu-core fonts-dejavu-extra
-  xvfb xdotool x11-utils imagemagick
-  libx11-dev libxext-dev libxtst-dev libxcb1-dev
-  desktop-file-utils appstream
-  dpkg-dev file lintian
-  # The languages: lrelease builds them into the program (building), lupdate checks them against the sources
-  # (the translations test); both come in qt6-l10n-tools. Qt's own translations of its buttons and messages
-  # (playing).
-  qt6-l10n-tools
+  # Qt's own translations of its buttons and messages
   qt6-translations-l10n
-  # Tests only: the Wayland end-to-end tests and bench/ping_wayland.sh (a headless compositor, its screenshot tool,
-  # its tree read as JSON, and the tests' own pointer, keyboard and ping proxy built against libwayland)
-  sway grim jq libwayland-dev libxkbcommon-dev
+  # The window's font, and the dialogs' condensed one
+  fonts-dejavu-core fonts-dejavu-extra
 )
 
+# Configuring and building the tests, their helper programs and the benchmarks: CMake looks for each of these.
+tests=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libxext-dev libxtst-dev
+  # The Wayland end-to-end tests' own pointer, keyboard, screen reader and ping proxy
+  libwayland-dev libxkbcommon-dev
+  # The menu entry's and the software-centre entry's validators
+  desktop-file-utils appstream
+)
+
+# Running the tests.
+running_tests=(
+  # The fuzz corpus test builds the reader of the scores file with clang's libFuzzer
+  clang libclang-rt-14-dev
+  # The end-to-end tests on X11: a private server, input, its tools, screenshots read with ImageMagick
+  xvfb xdotool x11-utils imagemagick
+  # ... and on Wayland: a headless compositor, its screenshot tool, its tree read as JSON
+  sway grim jq
+  # The Debian package, built and checked
+  dpkg-dev file lintian
+)
+
+case "${1:-}" in
+  "") wanted=("${play[@]}") ;;
+  --tests) wanted=("${play[@]}" "${tests[@]}") ;;
+  --running-tests) wanted=("${running_tests[@]}") ;;
+  *) echo "usage: $0 [--tests | --running-tests]" >&2; exit 2 ;;
+esac
+
 missing=()
-for p in "${packages[@]}"; do
+for p in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$p")
   fi

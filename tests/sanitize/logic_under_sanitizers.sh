@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# The game's logic under AddressSanitizer and UndefinedBehaviorSanitizer: builds the sanitize preset (the logic
+# without Qt, in build-sanitize/) and runs its tests and a short soak. Only the logic, as it is where tables are
+# indexed by hand, with the reader of the settings file, which reads whatever a user's file holds.
+# It runs inside the suite, beside the end-to-end tests that mostly wait out the game's pauses, and at the lowest
+# priority, so that the tests that time the window keep the processor when they need it.
+# Usage: logic_under_sanitizers.sh <source folder>
+set -euo pipefail
+cd "$1"
+renice -n 19 $$ >/dev/null
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize
+build-sanitize/tests/core/core_tests --gtest_brief=1
+build-sanitize/tests/opponent/opponent_tests --gtest_brief=1
+build-sanitize/tests/settings/settings_tests --gtest_brief=1
+build-sanitize/tools/soak/tessel_soak --quick
