@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kFaces = 55;
 
 constexpr std::array<QRgb, 16> kVga{0xff000000, 0xff800000, 0xff008000, 0xff808000, 0xff000080, 0xff800080,
                                     0xff008080, 0xffc0c0c0, 0xff808080, 0xffff0000, 0xff00ff00, 0xffffff00,
@@ -64,7 +63,7 @@ int Agreement(const QImage& small, const QImage& large) {
 class FacePictures : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        for (int image = 1; image <= kFaces; ++image) {
+        for (int image = 1; image <= kCardFaceCount; ++image) {
             single_.push_back(Load(Face_Resource(image)));
             twice_.push_back(Load(Double_Face_Resource(image)));
         }
@@ -80,7 +79,7 @@ private:
 // Rule: each face is an opaque 16-colour VGA picture of 28 x 28 pixels (face 11: 27 x 27), its double 56 x 56 (54 x 54).
 TEST_F(FacePictures, EveryFaceHasItsSizeInTheSixteenVgaColours) {
     const QSet<QRgb> vga(kVga.begin(), kVga.end());
-    for (int image = 1; image <= kFaces; ++image) {
+    for (int image = 1; image <= kCardFaceCount; ++image) {
         SCOPED_TRACE(Face_Resource(image).toStdString());
         for (const QImage* img : {&Single(image), &Twice(image)}) {
             ASSERT_FALSE(img->isNull());
@@ -96,8 +95,8 @@ TEST_F(FacePictures, EveryFaceHasItsSizeInTheSixteenVgaColours) {
 
 // Rule: no two faces show the same picture, at either size.
 TEST_F(FacePictures, NoTwoFacesAreAlike) {
-    for (int a = 1; a <= kFaces; ++a) {
-        for (int b = a + 1; b <= kFaces; ++b) {
+    for (int a = 1; a <= kCardFaceCount; ++a) {
+        for (int b = a + 1; b <= kCardFaceCount; ++b) {
             EXPECT_NE(Single(a), Single(b)) << "faces " << a << " and " << b;
             EXPECT_NE(Twice(a), Twice(b)) << "double faces " << a << " and " << b;
         }
@@ -106,12 +105,12 @@ TEST_F(FacePictures, NoTwoFacesAreAlike) {
 
 // Rule: a double-size face shows the same face as its 1x file, drawn anew rather than made of doubled pixels.
 TEST_F(FacePictures, DoubleSizeShowsTheSameFaceDrawnAtThatSize) {
-    for (int image = 1; image <= kFaces; ++image) {
+    for (int image = 1; image <= kCardFaceCount; ++image) {
         SCOPED_TRACE(image);
         const QImage doubled = Single(image).scaled(Single(image).size() * 2);
         EXPECT_NE(Twice(image), doubled) << "only the 1x pixels doubled";
         const int own = Agreement(Single(image), Twice(image));
-        for (int other = 1; other <= kFaces; ++other) {
+        for (int other = 1; other <= kCardFaceCount; ++other) {
             if (other == image || Face_Side(other) != Face_Side(image)) continue;
             EXPECT_GT(own, Agreement(Single(other), Twice(image))) << "looks more like face " << other;
         }
@@ -127,7 +126,7 @@ TEST_F(FacePictures, EveryPixelRatioGetsACrispFaceOfItsSizeInPoints) {
         int side28, side27;  // pixels of a face, and of face 11
     };
     for (const Case& c : {Case{1.0, 28, 27}, Case{1.25, 35, 34}, Case{1.5, 42, 41}, Case{2.0, 56, 54}, Case{3.0, 84, 81}}) {
-        for (int image : {1, 11, 30, kFaces}) {
+        for (int image : {1, 11, 30, kCardFaceCount}) {
             SCOPED_TRACE(testing::Message() << "ratio " << c.ratio << ", face " << image);
             const QPixmap pixmap = Face_Pixmap(image, c.ratio);
             const int side = image == 11 ? c.side27 : c.side28;
@@ -149,7 +148,7 @@ TEST_F(FacePictures, EveryPixelRatioGetsACrispFaceOfItsSizeInPoints) {
 // Rule: the committed pictures are what the drawing code draws now, so that a face drawn for a 1.5 screen is the
 // same face as on a 1 or 2 screen (regenerate them after changing the drawing).
 TEST_F(FacePictures, CommittedFacesAreWhatTheDrawingCodeDraws) {
-    for (int image = 1; image <= kFaces; ++image) {
+    for (int image = 1; image <= kCardFaceCount; ++image) {
         SCOPED_TRACE(image);
         EXPECT_EQ(Single(image), Draw_Card_Face(image, 1).convertToFormat(QImage::Format_ARGB32));
         EXPECT_EQ(Twice(image), Draw_Card_Face(image, 2).convertToFormat(QImage::Format_ARGB32));
@@ -159,28 +158,28 @@ TEST_F(FacePictures, CommittedFacesAreWhatTheDrawingCodeDraws) {
 // Rule: the 55 whole names the translators get are, word for word, the names the generator gives each face from
 // its design (colour, fill, symbol); without a translation the reader hears them as they are.
 TEST(FaceNames, AreTheNamesTheGeneratorGivesTheFaces) {
-    for (int image = 1; image <= kFaces; ++image) {
+    for (int image = 1; image <= kCardFaceCount; ++image) {
         SCOPED_TRACE(image);
         ASSERT_NE(Face_Name_Key(image), nullptr);
         EXPECT_EQ(QString::fromUtf8(Face_Name_Key(image)), Card_Face_Name(image));
         EXPECT_EQ(Face_Name(image), Card_Face_Name(image));
     }
     EXPECT_EQ(Face_Name_Key(0), nullptr);
-    EXPECT_EQ(Face_Name_Key(kFaces + 1), nullptr);
+    EXPECT_EQ(Face_Name_Key(kCardFaceCount + 1), nullptr);
 }
 
 // Rule: every face has a name of its own that a listener can tell apart; other numbers have none.
 TEST(FaceNames, EveryFaceHasItsOwnName) {
     QSet<QString> names;
-    for (int image = 1; image <= kFaces; ++image) {
+    for (int image = 1; image <= kCardFaceCount; ++image) {
         const QString name = Face_Name(image);
         EXPECT_TRUE(name.contains(' ')) << image << ": colour and symbol expected, got '" << name.toStdString() << "'";
         names.insert(name);
     }
-    EXPECT_EQ(names.size(), kFaces);
+    EXPECT_EQ(names.size(), kCardFaceCount);
     EXPECT_EQ(Face_Name(1), "red circle");
     EXPECT_TRUE(Face_Name(0).isEmpty());
-    EXPECT_TRUE(Face_Name(kFaces + 1).isEmpty());
+    EXPECT_TRUE(Face_Name(kCardFaceCount + 1).isEmpty());
 }
 
 // Rule: the icon comes at 32 x 32 in 16 VGA colours and at 48 x 48 in at most 256 colours, both in the window icon.

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "assets/Assets.h"
+#include "assets/CardFace.h"
 
 namespace {
 
-constexpr int kFaces = 55;
 // What a face-up slot shows of every face: the card without the slot-grey 28th row and column.
 constexpr int kShown = 27;
 
@@ -112,7 +112,7 @@ struct PairApart {
 TEST(FacesApart, EveryPairDiffersForEveryKindOfColourVision) {
     for (const bool dense : {false, true}) {
         std::vector<QImage> faces;
-        for (int image = 1; image <= kFaces; ++image) {
+        for (int image = 1; image <= kCardFaceCount; ++image) {
             QString path = Face_Resource(image);
             if (dense) path.insert(path.size() - 4, "@2x");
             faces.push_back(QImage(path).convertToFormat(QImage::Format_RGB32));
@@ -122,8 +122,8 @@ TEST(FacesApart, EveryPairDiffersForEveryKindOfColourVision) {
             std::vector<SeenFace> seen;
             for (const QImage& face : faces) seen.push_back(Seen_Face(face, kShown * (dense ? 2 : 1), vision));
             std::vector<PairApart> pairs;
-            for (int a = 1; a <= kFaces; ++a)
-                for (int b = a + 1; b <= kFaces; ++b)
+            for (int a = 1; a <= kCardFaceCount; ++a)
+                for (int b = a + 1; b <= kCardFaceCount; ++b)
                     pairs.push_back({a, b, Share_Apart(seen[static_cast<size_t>(a - 1)], seen[static_cast<size_t>(b - 1)])});
             std::sort(pairs.begin(), pairs.end(), [](const PairApart& x, const PairApart& y) { return x.share < y.share; });
 
