@@ -212,9 +212,10 @@ void Tessel::Build_Menus() {
     Set_Time_Check(3, true);
 
     Add_Separator(game, "mnuLine1");
-    //: Match Me: the level whose computer keeps as many cards in mind as makes the game close for you.
+    //: The level whose computer keeps as many cards in mind as makes the game close for the player.
+    const QString matchMe = tr("&Match Me");
     const std::array<QString, 6> levels{QString(), tr("&Beginner"), tr("&Intermediate"), tr("&Expert"),
-                                        tr("&Custom"), tr("&Match Me")};
+                                        tr("&Custom"), matchMe};
     for (int i = 1; i <= 5; ++i) {
         mnuPlyLevel_[i] = Add_Item(game, QStringLiteral("mnuPlyLevel%1").arg(i).toLatin1().constData(), levels[i]);
         On_Command(mnuPlyLevel_[i], [this, i] { mnuPlyLevel_Click(game_, *customDialogs_, i); });
