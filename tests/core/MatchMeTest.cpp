@@ -83,9 +83,12 @@ TEST(MatchMeRuleRun, AlternatingResultsSettleOnSingleCards) {
     EXPECT_EQ(s.step, 1);
 }
 
-// The Custom dialogs are never shown by these tests.
+// The Custom dialogs, cancelled when shown; most of these tests never show them.
 struct NoDialogs final : CustomFieldDialogs {
-    void Show_Custom_Board() override { ADD_FAILURE() << "no Custom dialog is shown"; }
+    bool customExpected = false;
+    void Show_Custom_Board() override {
+        if (!customExpected) ADD_FAILURE() << "no Custom dialog is shown";
+    }
     DialogTag Custom_Board_Tag() override { return DialogTag::Cancel; }
     std::string Custom_Board_Number(int) override { return {}; }
     void Set_Think_Depth_Max(int) override {}
@@ -169,7 +172,8 @@ TEST(MatchMeLevel, FinishedGameMovesTheMemoryForTheNextGame) {
     }
 }
 
-// Rule: a game left by New, by another level or by Exit moves nothing and keeps nothing.
+// Rule: a game left by New, by another level or by Exit moves nothing and keeps nothing; nor does one finished after
+// a cancelled Custom choice, which left it at the Custom level.
 TEST(MatchMeLevel, AbandonedGameDoesNotCount) {
     const MatchMeStanding standing = Standing(20, 3, T::Up, 4, 14);
     {
@@ -185,6 +189,18 @@ TEST(MatchMeLevel, AbandonedGameDoesNotCount) {
         EXPECT_EQ(t.state.MatchMe, standing);
         EXPECT_EQ(t.settings.kept, std::vector<std::string>{"Level_Chosen(1,2,32,12)"});
         EXPECT_EQ(t.surface.matchMeCards, 0);
+    }
+    {
+        // Custom cancelled leaves the game on the table at Level 4: finished, it no longer counts for Match Me.
+        MatchMeGame t(29, standing);
+        t.dialogs.customExpected = true;
+        mnuPlyLevel_Click(t.game, t.dialogs, kCustomLevel);
+        EXPECT_EQ(t.surface.matchMeCards, 0);
+        t.surface.answers = {false};
+        EXPECT_THROW(t.UserTakesTheLast(), ProgramEnded);
+        EXPECT_EQ(t.state.HumSets, 30);
+        EXPECT_EQ(t.state.MatchMe, standing);
+        EXPECT_TRUE(t.settings.kept.empty());
     }
     {
         MatchMeGame t(10, standing);
