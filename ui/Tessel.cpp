@@ -411,6 +411,8 @@ void Tessel::Show_Painted() {
 }
 
 void Tessel::Show_Match_Me_Memory(int cards) {
+    // Every change of the memory's text passes here, and only here: whatever else should tell the player of it (a
+    // screen reader's announcement of the new title) belongs beside the title.
     matchMeCards_ = cards;
     //: The window's title at Match Me: how many cards the computer keeps in mind in this game.
     setWindowTitle(cards > 0 ? tr("Match Me: %n card(s) in mind", nullptr, cards) : tr("Tessel"));
