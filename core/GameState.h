@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/MatchMe.h"
 #include "core/Piece.h"
 
 struct GameState {
@@ -15,9 +16,13 @@ struct GameState {
     // How many cards the computer keeps in mind: its think depth (a number of turns' worth of cards) x Equals.
     // Up to 10 x 55 = 550 at Custom, so wider than a byte.
     std::uint16_t RecallSize = 0;
-    std::uint8_t Level = 0;    // 1 Beginner, 2 Intermediate, 3 Expert, 4 Custom
+    std::uint8_t Level = 0;    // 1 Beginner, 2 Intermediate, 3 Expert, 4 Custom, 5 Match Me (kMatchMeLevel)
     std::uint8_t Couples = 0;  // different faces dealt, one set of each: 32, 45, 50, or 10..55 at Custom
     std::uint8_t Equals = 0;   // cards of one face, the cards of a set and of a turn: 2, 5, 8, or 2..10 at Custom
+
+    // Where the user stands at Match Me: the memory its next game gives the computer, kept with the settings and
+    // moved by each finished Match Me game (core/MatchMe.h).
+    MatchMeStanding MatchMe;
 
     // Set by the Flip Time menu; the running game goes on with it.
     float FlipTime = 0.0f;  // seconds each face-up card stays before it is covered: 0.5, 0.75, 1, 2 or 3

@@ -2,6 +2,7 @@
 #pragma once
 
 struct GameState;
+struct MatchMeStanding;
 
 class SettingsKeeper {
 public:
@@ -11,4 +12,6 @@ public:
     virtual void Level_Chosen(const GameState& g) = 0;
     // A flip-time command set item 1..5.
     virtual void Flip_Time_Chosen(int item) = 0;
+    // A finished Match Me game has moved the user's standing there.
+    virtual void Match_Me_Played(const MatchMeStanding& s) = 0;
 };

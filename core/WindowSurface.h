@@ -58,4 +58,8 @@ public:
     virtual bool Ask_Yes_No(const std::string& text, const std::string& title) = 0;
     // Ends the program at once. Never returns.
     [[noreturn]] virtual void Quit_Game() = 0;
+
+    // The computer's memory in cards, shown while Match Me is played; 0 at any other level shows none. The one
+    // place where the window says it, set when the level changes and after each finished Match Me game.
+    virtual void Show_Match_Me_Memory(int cards) = 0;
 };

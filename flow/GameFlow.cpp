@@ -5,8 +5,10 @@
 #include "core/GameState.h"
 #include "core/HumanTurn.h"
 #include "core/LogicText.h"
+#include "core/MatchMe.h"
 #include "core/NewGame.h"
 #include "core/Opponent.h"
+#include "core/SettingsKeeper.h"
 #include "core/WindowSurface.h"
 
 void Play_New_Game(Game& game) {
@@ -45,7 +47,14 @@ void Play_PC_Turn(Game& game) {
 }
 
 void End_Of_Game(Game& game) {
-    const GameState& g = game.state;
+    GameState& g = game.state;
+    if (g.Level == kMatchMeLevel) {
+        // Moved and kept before the question: a No ends the program inside it.
+        g.MatchMe = Match_Me_After_Game(g.MatchMe, g.HumSets, g.PCSets, g.TotalSets);
+        g.RecallSize = static_cast<std::uint16_t>(g.MatchMe.cards);
+        game.settings.Match_Me_Played(g.MatchMe);
+        Show_Match_Me_Memory(g, game.surface);
+    }
     const int pct = g.HumSets * 100 / g.TotalSets;  // remainder dropped
     game.bestWins.Update_Best_Wins(pct);
     if (game.surface.Ask_Yes_No(Logic_Text("GameText", "  Do you want to play again?!!"),

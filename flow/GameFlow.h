@@ -13,6 +13,6 @@ void Play_Human_Pick(Game& game, int col, int row);
 // The computer's turn and, nested in it, each further turn a set earns it; then the turn goes back to the user.
 void Play_PC_Turn(Game& game);
 
-// Offers the user's share of the sets to Best Wins and asks whether to play
-// again: Yes deals a new game, No ends the program.
+// At Match Me first moves the computer's memory by the result, keeps it and shows it. Offers the user's share of
+// the sets to Best Wins and asks whether to play again: Yes deals a new game, No ends the program.
 void End_Of_Game(Game& game);

@@ -9,6 +9,7 @@
 #include "core/Game.h"
 #include "core/GameState.h"
 #include "core/Levels.h"
+#include "core/MatchMe.h"
 #include "core/SettingsKeeper.h"
 #include "flow/CustomFieldDialogs.h"
 #include "flow/GameFlow.h"
@@ -31,7 +32,10 @@ bool In_Range(int value, int low, int high) { return value >= low && value <= hi
 // when either dialog is not confirmed.
 void Choose_Custom(Game& game, CustomFieldDialogs& dialogs) {
     GameState& g = game.state;
+    const bool wasMatchMe = g.Level == kMatchMeLevel;
     g.Level = kCustomLevel;
+    // The game on the table goes on at Level 4 if the dialogs are cancelled: it is no Match Me game any more.
+    if (wasMatchMe) Show_Match_Me_Memory(g, game.surface);
 
     dialogs.Show_Custom_Board();
     if (dialogs.Custom_Board_Tag() != DialogTag::OK) return;
@@ -62,15 +66,21 @@ void Choose_Custom(Game& game, CustomFieldDialogs& dialogs) {
 
 void mnuPlyLevel_Click(Game& game, CustomFieldDialogs& dialogs, int index) {
     if (!May_Command(game.state, game.surface)) return;
+    GameState& g = game.state;
+    const bool wasMatchMe = g.Level == kMatchMeLevel;
     if (In_Range(index, 1, static_cast<int>(kFixedLevels.size()))) {
-        Set_Fixed_Level(game.state, index);
-        // Kept before the deal: the game that follows may hold the handler for long, and the close box ends the
-        // program wherever it is.
-        game.settings.Level_Chosen(game.state);
-        Play_New_Game(game);
-    } else if (index == kCustomLevel) {
-        Choose_Custom(game, dialogs);
+        Set_Fixed_Level(g, index);
+    } else if (index == kMatchMeLevel) {
+        Set_Match_Me_Level(g);
+    } else {
+        if (index == kCustomLevel) Choose_Custom(game, dialogs);
+        return;
     }
+    if (wasMatchMe || index == kMatchMeLevel) Show_Match_Me_Memory(g, game.surface);
+    // Kept before the deal: the game that follows may hold the handler for long, and the close box ends the
+    // program wherever it is.
+    game.settings.Level_Chosen(g);
+    Play_New_Game(game);
 }
 
 void mnutime_Click(Game& game, int index) {

@@ -4,8 +4,8 @@
 class CustomFieldDialogs;
 struct Game;
 
-// Level item 1..4 (Beginner, Intermediate, Expert, Custom): sets the level, has it kept for the next start and
-// starts a new game with it. Custom asks for its numbers through the two dialogs first; cancelling either leaves
+// Level item 1..5 (Beginner, Intermediate, Expert, Custom, Match Me): sets the level, has it kept for the next start
+// and starts a new game with it; the window shows the computer's memory from Match Me on, and no more after it. Custom asks for its numbers through the two dialogs first; cancelling either leaves
 // the running game as it is, but under Level 4, and keeps nothing: the kept level stays that of the game on the
 // table, whose board the next start deals. Any other index does nothing.
 void mnuPlyLevel_Click(Game& game, CustomFieldDialogs& dialogs, int index);

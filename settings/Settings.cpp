@@ -19,9 +19,18 @@ constexpr const char* kEqualsKey = "custom-equals";
 constexpr const char* kCouplesKey = "custom-couples";
 constexpr const char* kDepthKey = "custom-depth";
 constexpr const char* kFlipTimeKey = "flip-time";
+constexpr const char* kMatchMeCardsKey = "matchme-cards";
+constexpr const char* kMatchMeStepKey = "matchme-step";
+constexpr const char* kMatchMeTrendKey = "matchme-trend";
+constexpr const char* kMatchMeGamesKey = "matchme-games";
+constexpr const char* kMatchMeBestKey = "matchme-best-beaten";
+// Far beyond any number of games a person plays, and within an int.
+constexpr int kMostMatchMeGames = 1'000'000'000;
 
 // The level's word in the file, at index level - 1.
-constexpr std::array<std::string_view, 4> kLevelWords{"beginner", "intermediate", "expert", "custom"};
+constexpr std::array<std::string_view, 5> kLevelWords{"beginner", "intermediate", "expert", "custom", "matchme"};
+// The Match Me staircase's last direction, at the index of its MatchMeTrend.
+constexpr std::array<std::string_view, 3> kTrendWords{"none", "up", "down"};
 // The Flip Time items' seconds as the file writes them, at index item - 1.
 constexpr std::array<std::string_view, 5> kFlipTimeWords{"0.5", "0.75", "1", "2", "3"};
 
@@ -55,6 +64,25 @@ std::optional<int> Flip_Item_Of(const std::optional<std::string>& text) {
     return item;
 }
 
+std::optional<MatchMeTrend> Trend_Of(const std::optional<std::string>& word) {
+    for (std::size_t i = 0; word && i < kTrendWords.size(); ++i) {
+        if (*word == kTrendWords[i]) return static_cast<MatchMeTrend>(i);
+    }
+    return std::nullopt;
+}
+
+MatchMeStanding Read_Match_Me(const SettingsText& text) {
+    MatchMeStanding m;
+    m.cards = Number(text.Value(kMatchMeCardsKey), kMatchMeFewestCards, kMatchMeMostCards).value_or(m.cards);
+    m.step = Number(text.Value(kMatchMeStepKey), 1, kMatchMeMostCards).value_or(m.step);
+    m.trend = Trend_Of(text.Value(kMatchMeTrendKey)).value_or(m.trend);
+    m.games = Number(text.Value(kMatchMeGamesKey), 0, kMostMatchMeGames).value_or(m.games);
+    // 0: not beaten yet.
+    m.bestBeaten = Number(text.Value(kMatchMeBestKey), 0, kMatchMeMostCards).value_or(m.bestBeaten);
+    if (m.bestBeaten == 1) m.bestBeaten = 0;
+    return m;
+}
+
 }  // namespace
 
 Settings Read_Settings(const SettingsText& text) {
@@ -69,6 +97,7 @@ Settings Read_Settings(const SettingsText& text) {
         s.couples = Raise_Couples(*couples);
     }
     s.depth = Number(text.Value(kDepthKey), 1, s.couples).value_or(s.depth);
+    s.matchMe = Read_Match_Me(text);
     return s;
 }
 
@@ -89,10 +118,23 @@ bool Keep_Flip_Time(SettingsText& text, int item) {
     return text.Set(kFlipTimeKey, std::string(kFlipTimeWords[static_cast<std::size_t>(item - 1)]));
 }
 
+bool Keep_Match_Me(SettingsText& text, const MatchMeStanding& s) {
+    bool changed = text.Set(kMatchMeCardsKey, std::to_string(s.cards));
+    changed = text.Set(kMatchMeStepKey, std::to_string(s.step)) || changed;
+    changed = text.Set(kMatchMeTrendKey, std::string(kTrendWords.at(static_cast<std::size_t>(s.trend)))) || changed;
+    changed = text.Set(kMatchMeGamesKey, std::to_string(s.games)) || changed;
+    changed = text.Set(kMatchMeBestKey, std::to_string(s.bestBeaten)) || changed;
+    return changed;
+}
+
 void Set_Kept_Values(GameState& g, WindowSurface& surface, const Settings& s) {
     Set_Start_Values(g);
+    g.MatchMe = s.matchMe;
     if (s.level == kCustomLevel) {
         Set_Custom_Level(g, s.equals, s.couples, s.depth);
+    } else if (s.level == kMatchMeLevel) {
+        Set_Match_Me_Level(g);
+        Show_Match_Me_Memory(g, surface);
     } else {
         Set_Fixed_Level(g, s.level);
     }

@@ -1,7 +1,10 @@
-// The settings the game keeps between runs: the level, the Custom board with its think depth, and the flip time,
+// The settings the game keeps between runs: the level, the Custom board with its think depth, the flip time, and
+// where the user stands at Match Me,
 // each on its own line of the settings file (SettingsText). How they are read, what a choice writes, and how a
 // start begins with them.
 #pragma once
+
+#include "core/MatchMe.h"
 
 class SettingsText;
 class WindowSurface;
@@ -10,11 +13,13 @@ struct GameState;
 // As read: a setting whose line is missing, or does not hold one of its values, has its first-run value; so does
 // a Custom board whose set size or faces break the Custom rules, and a think depth beyond its board's faces.
 struct Settings {
-    int level = 1;     // 1 Beginner, 2 Intermediate, 3 Expert, 4 Custom (kCustomLevel)
+    int level = 1;     // 1 Beginner, 2 Intermediate, 3 Expert, 4 Custom (kCustomLevel), 5 Match Me (kMatchMeLevel)
     int equals = 2;    // the Custom board's cards of a set, 2..10; first 2, as its dialog first offers
     int couples = 32;  // its faces, 10..55 raised by the Custom rules; first 32, as its dialog first offers
     int depth = 2;     // the computer's think depth on it, 1..couples; first 2, as its dialog first offers
     int flipItem = 3;  // the Flip Time item, 1..5 (0.5, 0.75, 1, 2, 3 s); first 1 s
+    // Each of its values on its own: one that is missing or out of its range has its first-run value.
+    MatchMeStanding matchMe;
 };
 
 // The settings the file holds. Reading looks only at the lines it knows.
@@ -25,7 +30,10 @@ Settings Read_Settings(const SettingsText& text);
 bool Keep_Level(SettingsText& text, const GameState& g);
 // The flip-time line for item 1..5. False when the file held it already.
 bool Keep_Flip_Time(SettingsText& text, int item);
+// The Match Me lines: the computer's memory, the staircase's step and direction, the games and the best beaten.
+// False when the file held them all already.
+bool Keep_Match_Me(SettingsText& text, const MatchMeStanding& s);
 
-// What a start begins with: the program's start values, then the kept level, board and think depth, and the
-// kept flip time with its check mark.
+// What a start begins with: the program's start values, then the kept Match Me standing, level, board and think
+// depth (at Match Me shown in the window), and the kept flip time with its check mark.
 void Set_Kept_Values(GameState& g, WindowSurface& surface, const Settings& s);

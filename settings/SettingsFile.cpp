@@ -40,3 +40,7 @@ void SettingsFile::Level_Chosen(const GameState& g) {
 void SettingsFile::Flip_Time_Chosen(int item) {
     Keep([item](SettingsText& text) { return Keep_Flip_Time(text, item); });
 }
+
+void SettingsFile::Match_Me_Played(const MatchMeStanding& s) {
+    Keep([&s](SettingsText& text) { return Keep_Match_Me(text, s); });
+}

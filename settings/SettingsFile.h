@@ -27,6 +27,7 @@ public:
     // permissions refuse it; the game goes on without a word.
     void Level_Chosen(const GameState& g) override;
     void Flip_Time_Chosen(int item) override;
+    void Match_Me_Played(const MatchMeStanding& s) override;
 
 private:
     template <class Change>

@@ -117,6 +117,11 @@ void FakeSurface::Quit_Game() {
     throw ProgramEnded{};
 }
 
+void FakeSurface::Show_Match_Me_Memory(int cards) {
+    Record([&] { return "Show_Match_Me_Memory(" + std::to_string(cards) + ")"; });
+    matchMeCards = cards;
+}
+
 int FakeSurface::IndexOf(const std::string& text, std::size_t fromIndex) const {
     for (std::size_t i = fromIndex; i < calls.size(); ++i) {
         if (calls[i].text == text) return static_cast<int>(i);

@@ -38,6 +38,7 @@ public:
     void Sleep(int milliseconds) override;
     bool Ask_Yes_No(const std::string& text, const std::string& title) override;
     [[noreturn]] void Quit_Game() override;
+    void Show_Match_Me_Memory(int cards) override;
 
     // What the window would show now.
     int pointer = 0;
@@ -45,6 +46,7 @@ public:
     int BoardDrawn = 0, FreezeSize = 0;
     long long nowMs = 0;
     int humCounter = -1, pcCounter = -1;
+    int matchMeCards = 0;  // the memory shown for Match Me; 0 shows none
     int humBar = -1, pcBar = -1, humBarMax = -1, pcBarMax = -1;
     LabelColour humLabel = LabelColour::Black, pcLabel = LabelColour::Black;
     struct Slot {

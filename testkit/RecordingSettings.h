@@ -20,6 +20,11 @@ public:
     }
     // "Flip_Time_Chosen(item)".
     void Flip_Time_Chosen(int item) override { Keep("Flip_Time_Chosen(" + std::to_string(item) + ")"); }
+    // "Match_Me_Played(cards,step,games,bestBeaten)".
+    void Match_Me_Played(const MatchMeStanding& s) override {
+        Keep("Match_Me_Played(" + std::to_string(s.cards) + "," + std::to_string(s.step) + "," +
+             std::to_string(s.games) + "," + std::to_string(s.bestBeaten) + ")");
+    }
 
     std::vector<std::string> kept;
 

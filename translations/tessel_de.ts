@@ -556,6 +556,46 @@ Aufdeckzeit, um einzustellen, wie lange ein Feld aufgedeckt bleibt.</translation
     </message>
 </context>
 <context>
+    <name>MatchMeHistory</name>
+    <message>
+        <source>Match Me</source>
+        <translation>Auf Augenhöhe</translation>
+    </message>
+    <message>
+        <source>After each game you finish, I keep more cards in mind if you took more than half the sets, and fewer if you took less.</source>
+        <translation>Nach jedem Spiel, das du zu Ende spielst, merke ich mir mehr Karten, wenn du mehr als die Hälfte der Sätze abgeräumt hast, und weniger, wenn es weniger waren.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message numerus="yes">
+        <source>In the next game I keep %n card(s) in mind.</source>
+        <translation>
+            <numerusform>Im nächsten Spiel merke ich mir %n Karte.</numerusform>
+            <numerusform>Im nächsten Spiel merke ich mir %n Karten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You have finished %n game(s) at Match Me.</source>
+        <translation>
+            <numerusform>Du hast %n Spiel auf Augenhöhe zu Ende gespielt.</numerusform>
+            <numerusform>Du hast %n Spiele auf Augenhöhe zu Ende gespielt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your best: you took more than half the sets when I kept %n card(s) in mind.</source>
+        <translation>
+            <numerusform>Dein Bestes: Du hast mehr als die Hälfte der Sätze abgeräumt, als ich mir %n Karte gemerkt habe.</numerusform>
+            <numerusform>Dein Bestes: Du hast mehr als die Hälfte der Sätze abgeräumt, als ich mir %n Karten gemerkt habe.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You have not yet taken more than half the sets at Match Me.</source>
+        <translation>Auf Augenhöhe hast du noch nie mehr als die Hälfte der Sätze abgeräumt.</translation>
+    </message>
+</context>
+<context>
     <name>OkCancelDialog</name>
     <message>
         <source>&amp;OK</source>
@@ -689,6 +729,24 @@ Aufdeckzeit, um einzustellen, wie lange ein Feld aufgedeckt bleibt.</translation
     <message>
         <source>&amp;No</source>
         <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>&amp;Match Me</source>
+        <extracomment>The level whose computer keeps as many cards in mind as makes the game close for the player.</extracomment>
+        <translation>Auf Au&amp;genhöhe</translation>
+    </message>
+    <message>
+        <source>Match Me &amp;History</source>
+        <extracomment>Opens the window that says where you stand at Match Me.</extracomment>
+        <translation>Auf Augenhöhe: &amp;Verlauf</translation>
+    </message>
+    <message numerus="yes">
+        <source>Match Me: %n card(s) in mind</source>
+        <extracomment>The window&apos;s title at Match Me: how many cards the computer keeps in mind in this game.</extracomment>
+        <translation>
+            <numerusform>Auf Augenhöhe: %n Karte im Kopf</numerusform>
+            <numerusform>Auf Augenhöhe: %n Karten im Kopf</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -554,6 +554,46 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>MatchMeHistory</name>
+    <message>
+        <source>Match Me</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After each game you finish, I keep more cards in mind if you took more than half the sets, and fewer if you took less.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>In the next game I keep %n card(s) in mind.</source>
+        <translation>
+            <numerusform>In the next game I keep %n card in mind.</numerusform>
+            <numerusform>In the next game I keep %n cards in mind.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You have finished %n game(s) at Match Me.</source>
+        <translation>
+            <numerusform>You have finished %n game at Match Me.</numerusform>
+            <numerusform>You have finished %n games at Match Me.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your best: you took more than half the sets when I kept %n card(s) in mind.</source>
+        <translation>
+            <numerusform>Your best: you took more than half the sets when I kept %n card in mind.</numerusform>
+            <numerusform>Your best: you took more than half the sets when I kept %n cards in mind.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You have not yet taken more than half the sets at Match Me.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OkCancelDialog</name>
     <message>
         <source>&amp;OK</source>
@@ -687,6 +727,24 @@ Version %1</source>
     <message>
         <source>&amp;No</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Match Me</source>
+        <extracomment>The level whose computer keeps as many cards in mind as makes the game close for the player.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match Me &amp;History</source>
+        <extracomment>Opens the window that says where you stand at Match Me.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Match Me: %n card(s) in mind</source>
+        <extracomment>The window&apos;s title at Match Me: how many cards the computer keeps in mind in this game.</extracomment>
+        <translation>
+            <numerusform>Match Me: %n card in mind</numerusform>
+            <numerusform>Match Me: %n cards in mind</numerusform>
+        </translation>
     </message>
 </context>
 <context>

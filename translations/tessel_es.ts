@@ -556,6 +556,46 @@ Tiempo boca arriba, para elegir cuánto tiempo queda boca arriba una casilla.</t
     </message>
 </context>
 <context>
+    <name>MatchMeHistory</name>
+    <message>
+        <source>Match Me</source>
+        <translation>A tu medida</translation>
+    </message>
+    <message>
+        <source>After each game you finish, I keep more cards in mind if you took more than half the sets, and fewer if you took less.</source>
+        <translation>Después de cada partida que terminas, recuerdo más cartas si ganaste más de la mitad de los grupos, y menos si ganaste menos.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message numerus="yes">
+        <source>In the next game I keep %n card(s) in mind.</source>
+        <translation>
+            <numerusform>En la próxima partida recuerdo %n carta.</numerusform>
+            <numerusform>En la próxima partida recuerdo %n cartas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You have finished %n game(s) at Match Me.</source>
+        <translation>
+            <numerusform>Has terminado %n partida A tu medida.</numerusform>
+            <numerusform>Has terminado %n partidas A tu medida.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your best: you took more than half the sets when I kept %n card(s) in mind.</source>
+        <translation>
+            <numerusform>Tu mejor marca: ganaste más de la mitad de los grupos cuando yo recordaba %n carta.</numerusform>
+            <numerusform>Tu mejor marca: ganaste más de la mitad de los grupos cuando yo recordaba %n cartas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You have not yet taken more than half the sets at Match Me.</source>
+        <translation>Todavía no has ganado más de la mitad de los grupos A tu medida.</translation>
+    </message>
+</context>
+<context>
     <name>OkCancelDialog</name>
     <message>
         <source>&amp;OK</source>
@@ -689,6 +729,24 @@ Tiempo boca arriba, para elegir cuánto tiempo queda boca arriba una casilla.</t
     <message>
         <source>&amp;No</source>
         <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>&amp;Match Me</source>
+        <extracomment>The level whose computer keeps as many cards in mind as makes the game close for the player.</extracomment>
+        <translation>A tu me&amp;dida</translation>
+    </message>
+    <message>
+        <source>Match Me &amp;History</source>
+        <extracomment>Opens the window that says where you stand at Match Me.</extracomment>
+        <translation>A tu medida: &amp;historial</translation>
+    </message>
+    <message numerus="yes">
+        <source>Match Me: %n card(s) in mind</source>
+        <extracomment>The window&apos;s title at Match Me: how many cards the computer keeps in mind in this game.</extracomment>
+        <translation>
+            <numerusform>A tu medida: %n carta en mente</numerusform>
+            <numerusform>A tu medida: %n cartas en mente</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -556,6 +556,46 @@ Temps d’affichage, pour choisir combien de temps une case reste retournée.</t
     </message>
 </context>
 <context>
+    <name>MatchMeHistory</name>
+    <message>
+        <source>Match Me</source>
+        <translation>À votre mesure</translation>
+    </message>
+    <message>
+        <source>After each game you finish, I keep more cards in mind if you took more than half the sets, and fewer if you took less.</source>
+        <translation>Après chaque partie que vous terminez, je garde plus de cartes en tête si vous avez pris plus de la moitié des séries, et moins si vous en avez pris moins.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message numerus="yes">
+        <source>In the next game I keep %n card(s) in mind.</source>
+        <translation>
+            <numerusform>Dans la prochaine partie, je garde %n carte en tête.</numerusform>
+            <numerusform>Dans la prochaine partie, je garde %n cartes en tête.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You have finished %n game(s) at Match Me.</source>
+        <translation>
+            <numerusform>Vous avez terminé %n partie À votre mesure.</numerusform>
+            <numerusform>Vous avez terminé %n parties À votre mesure.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your best: you took more than half the sets when I kept %n card(s) in mind.</source>
+        <translation>
+            <numerusform>Votre meilleur résultat&#xa0;: vous avez pris plus de la moitié des séries quand je gardais %n carte en tête.</numerusform>
+            <numerusform>Votre meilleur résultat&#xa0;: vous avez pris plus de la moitié des séries quand je gardais %n cartes en tête.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You have not yet taken more than half the sets at Match Me.</source>
+        <translation>Vous n’avez encore jamais pris plus de la moitié des séries À votre mesure.</translation>
+    </message>
+</context>
+<context>
     <name>OkCancelDialog</name>
     <message>
         <source>&amp;OK</source>
@@ -689,6 +729,24 @@ Temps d’affichage, pour choisir combien de temps une case reste retournée.</t
     <message>
         <source>&amp;No</source>
         <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>&amp;Match Me</source>
+        <extracomment>The level whose computer keeps as many cards in mind as makes the game close for the player.</extracomment>
+        <translation>À &amp;votre mesure</translation>
+    </message>
+    <message>
+        <source>Match Me &amp;History</source>
+        <extracomment>Opens the window that says where you stand at Match Me.</extracomment>
+        <translation>À votre mesure&#xa0;: &amp;historique</translation>
+    </message>
+    <message numerus="yes">
+        <source>Match Me: %n card(s) in mind</source>
+        <extracomment>The window&apos;s title at Match Me: how many cards the computer keeps in mind in this game.</extracomment>
+        <translation>
+            <numerusform>À votre mesure&#xa0;: %n carte en tête</numerusform>
+            <numerusform>À votre mesure&#xa0;: %n cartes en tête</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,10 +25,12 @@
 #include "core/ClockRandom.h"
 #include "core/FaceImages.h"
 #include "core/Flags.h"
+#include "core/CommandGate.h"
 #include "core/LogicText.h"
 #include "dialogs/BestWinsService.h"
 #include "dialogs/CustomFieldDialogsQt.h"
 #include "dialogs/HelpMenu.h"
+#include "dialogs/MatchMeHistory.h"
 #include "disk/UserFolders.h"
 #include "flow/GameCommands.h"
 #include "flow/GameFlow.h"
@@ -54,6 +58,9 @@ QFont Status_Font() {
     font.setBold(true);
     return font;
 }
+
+// A title bar's icon, buttons and margins beside its text, in pixels.
+constexpr int kTitleBarExtraPixels = 60;
 
 void Set_Background(QWidget& widget, QPalette::ColorRole role) {
     QPalette palette = widget.palette();
@@ -106,7 +113,8 @@ Tessel::Tessel(RandomSource* random)
       bestWins_(std::make_unique<BestWinsService>(state_, *this, this)),
       game_{state_, *this, random_, *bestWins_, pc_, settings_},
       customDialogs_(std::make_unique<CustomFieldDialogsQt>(this)),
-      helpMenu_(std::make_unique<HelpMenu>(this)) {
+      helpMenu_(std::make_unique<HelpMenu>(this)),
+      matchMeHistory_(std::make_unique<DialogKeeper<MatchMeHistory>>(this)) {
     setWindowTitle(tr("Tessel"));
     setWindowIcon(Program_Icon());
     // No sizing frame and no maximize button: only the game sets the size.
@@ -204,15 +212,24 @@ void Tessel::Build_Menus() {
     Set_Time_Check(3, true);
 
     Add_Separator(game, "mnuLine1");
-    const std::array<QString, 5> levels{QString(), tr("&Beginner"), tr("&Intermediate"), tr("&Expert"),
-                                        tr("&Custom")};
-    for (int i = 1; i <= 4; ++i) {
+    //: The level whose computer keeps as many cards in mind as makes the game close for the player.
+    const QString matchMe = tr("&Match Me");
+    const std::array<QString, 6> levels{QString(), tr("&Beginner"), tr("&Intermediate"), tr("&Expert"),
+                                        tr("&Custom"), matchMe};
+    for (int i = 1; i <= 5; ++i) {
         mnuPlyLevel_[i] = Add_Item(game, QStringLiteral("mnuPlyLevel%1").arg(i).toLatin1().constData(), levels[i]);
         On_Command(mnuPlyLevel_[i], [this, i] { mnuPlyLevel_Click(game_, *customDialogs_, i); });
     }
     Add_Separator(game, "mnuLine2");
     QAction* mnuBest = Add_Item(game, "mnuBest", tr("Best &Wins"));
     On_Command(mnuBest, [this] { bestWins_->mnuBest_Click(); });
+    //: Opens the window that says where you stand at Match Me.
+    mnuMatchMe_ = Add_Item(game, "mnuMatchMe", tr("Match Me &History"));
+    On_Command(mnuMatchMe_, [this] {
+        if (!May_Command(state_, *this)) return;
+        matchMeHistory_->Touch().Show_Standing(state_.MatchMe);
+        matchMeHistory_->Show();
+    });
     Add_Separator(game, "mnuLine3");
     QAction* mnuExit = Add_Item(game, "mnuExit", tr("E&xit"));
     On_Command(mnuExit, [this] { mnuExit_Click(game_); });
@@ -327,7 +344,15 @@ void Tessel::Place_Field(int rows, int cols) {
     // As wide as the board, or as the menu bar's titles where a language needs more room for them than a narrow
     // board gives: the bar would hide the last titles behind its extension button. The board then keeps its size
     // and its place at the left, where it lies in every language, with the window's grey beside it.
-    const int width = std::max(f.client.width(), menuBar()->sizeHint().width());
+    int width = std::max(f.client.width(), menuBar()->sizeHint().width());
+    // At Match Me the title is the one place that shows the computer's memory: it must not be cut off. The same
+    // room as the window's title bar takes beside the text for its icon and buttons; other levels keep the width
+    // of their board.
+    if (matchMeCards_ > 0) {
+        QFont bold = QGuiApplication::font();
+        bold.setBold(true);
+        width = std::max(width, QFontMetrics(bold).horizontalAdvance(windowTitle()) + kTitleBarExtraPixels);
+    }
     const int menuHeight = menuBar()->heightForWidth(width);
     setFixedSize(width, f.client.height() + (menuHeight > 0 ? menuHeight : menuBar()->sizeHint().height()));
     // Back to the same place at every new game, wherever the user moved it.
@@ -383,6 +408,14 @@ void Tessel::Show_Painted() {
     while (!(windowHandle() && windowHandle()->isExposed()) && waited.elapsed() < 5000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
+}
+
+void Tessel::Show_Match_Me_Memory(int cards) {
+    // Every change of the memory's text passes here, and only here: whatever else should tell the player of it (a
+    // screen reader's announcement of the new title) belongs beside the title.
+    matchMeCards_ = cards;
+    //: The window's title at Match Me: how many cards the computer keeps in mind in this game.
+    setWindowTitle(cards > 0 ? tr("Match Me: %n card(s) in mind", nullptr, cards) : tr("Tessel"));
 }
 
 void Tessel::Set_Pointer(int shape) {

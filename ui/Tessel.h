@@ -13,6 +13,7 @@
 #include "core/Game.h"
 #include "core/GameState.h"
 #include "core/WindowSurface.h"
+#include "dialogs/DialogKeeper.h"
 #include "opponent/PCPlayer.h"
 #include "settings/SettingsFile.h"
 #include "ui/HeldInput.h"
@@ -24,6 +25,7 @@ class CustomFieldDialogsQt;
 class FaceSlot;
 class FocusRing;
 class HelpMenu;
+class MatchMeHistory;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -53,9 +55,11 @@ public:
     Game& Game_Bundle() { return game_; }
     GameState& State() { return state_; }
 
-    // Menu items: flip time 1..5 (mnutime), level 1..4 (mnuPlyLevel), Help Topics, About Tessel.
+    // Menu items: flip time 1..5 (mnutime), level 1..5 (mnuPlyLevel, 5 Match Me), Match Me History, Help Topics,
+    // About Tessel.
     QAction* Time_Item(int item) const { return mnutime_.at(static_cast<std::size_t>(item)); }
     QAction* Level_Item(int level) const { return mnuPlyLevel_.at(static_cast<std::size_t>(level)); }
+    QAction* Match_Me_Item() const { return mnuMatchMe_; }
     QAction* Help_Item() const { return mnuHelp_; }
     QAction* About_Item() const { return mnuAbout_; }
 
@@ -83,6 +87,8 @@ public:
     void Sleep(int milliseconds) override;
     bool Ask_Yes_No(const std::string& text, const std::string& title) override;
     [[noreturn]] void Quit_Game() override;
+    // The window's title: "Tessel", or at Match Me the computer's memory. The one place that says it.
+    void Show_Match_Me_Memory(int cards) override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -113,6 +119,7 @@ private:
     // The Custom level's dialogs and the Help menu's windows, kept as windows of this one.
     std::unique_ptr<CustomFieldDialogsQt> customDialogs_;
     std::unique_ptr<HelpMenu> helpMenu_;
+    std::unique_ptr<DialogKeeper<MatchMeHistory>> matchMeHistory_;
 
     // Each control's object name, by which the tests find it, follows in a comment.
     QWidget* client_ = nullptr;              // client
@@ -130,7 +137,10 @@ private:
 
     std::array<QAction*, 6> mnutime_{};      // 1..5
     std::array<bool, 6> timeChecked_{};      // what the game last set on mnutime(1..5)
-    std::array<QAction*, 5> mnuPlyLevel_{};  // 1..4
+    std::array<QAction*, 6> mnuPlyLevel_{};  // 1..5
+    QAction* mnuMatchMe_ = nullptr;          // the Match Me window
+    // The memory the title shows, 0 for none: at Match Me the window is as wide as that title needs.
+    int matchMeCards_ = 0;
     QAction* mnuHelp_ = nullptr;
     QAction* mnuAbout_ = nullptr;
 

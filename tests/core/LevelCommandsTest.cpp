@@ -290,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(Items, FlipTime,
 // Rule: an index outside the menu's items does nothing.
 TEST_F(RunningGame, IndexOutsideTheItemsDoesNothing) {
     const auto before = Running_Game(t);
-    for (const int index : {-1, 0, 5, 6}) mnuPlyLevel_Click(t.game, dialogs, index);
+    for (const int index : {-1, 0, 6, 7}) mnuPlyLevel_Click(t.game, dialogs, index);
     for (const int index : {-1, 0, 6}) mnutime_Click(t.game, index);
     EXPECT_TRUE(Running_Game(t) == before);
     EXPECT_EQ(t.state.Level, 1);

@@ -283,3 +283,104 @@ TEST_F(SettingsFolder, NoFolderKeepsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rule: the Match Me standing reads back as kept; a file of an older version (no Match Me lines) gives the first-run
+// standing, and each bad Match Me value gives its own first-run value and leaves the others and the rest alone.
+TEST(SettingsMatchMe, KeptReadsBackOldFilesAndBadValuesGiveDefaults) {
+    const MatchMeStanding kept{23, 2, MatchMeTrend::Up, 7, 20};
+    SettingsText text = SettingsText::Parse("level=expert\nflip-time=2\n");
+    EXPECT_TRUE(Keep_Match_Me(text, kept));
+    EXPECT_FALSE(Keep_Match_Me(text, kept)) << "the same standing again changes nothing";
+    EXPECT_EQ(text.Format(), kHeader + "level=expert\nflip-time=2\nmatchme-cards=23\nmatchme-step=2\n"
+                                       "matchme-trend=up\nmatchme-games=7\nmatchme-best-beaten=20\n");
+    const Settings back = Read_Settings(SettingsText::Parse(text.Format()));
+    EXPECT_EQ(back.matchMe, kept);
+    EXPECT_EQ(back.level, 3);
+    EXPECT_EQ(back.flipItem, 4);
+
+    const Settings old = Read_Settings(SettingsText::Parse("level=custom\ncustom-equals=5\ncustom-couples=20\n"));
+    EXPECT_EQ(old.matchMe, MatchMeStanding{});
+    EXPECT_EQ(old.level, 4);
+
+    struct BadCase {
+        const char* line;
+        MatchMeStanding read;
+    };
+    const std::string good =
+        "matchme-cards=23\nmatchme-step=2\nmatchme-trend=down\nmatchme-games=7\nmatchme-best-beaten=20\n";
+    const MatchMeStanding base{23, 2, MatchMeTrend::Down, 7, 20};
+    const auto with = [&base](auto change) {
+        MatchMeStanding s = base;
+        change(s);
+        return s;
+    };
+    const BadCase cases[] = {
+        {"matchme-cards=1", with([](auto& s) { s.cards = 12; })},
+        {"matchme-cards=65", with([](auto& s) { s.cards = 12; })},
+        {"matchme-cards=twelve", with([](auto& s) { s.cards = 12; })},
+        {"matchme-cards=-4", with([](auto& s) { s.cards = 12; })},
+        {"matchme-cards=64", with([](auto& s) { s.cards = 64; })},
+        {"matchme-cards=2", with([](auto& s) { s.cards = 2; })},
+        {"matchme-step=0", with([](auto& s) { s.step = kMatchMeStartStep; })},
+        {"matchme-step=3.5", with([](auto& s) { s.step = kMatchMeStartStep; })},
+        {"matchme-trend=sideways", with([](auto& s) { s.trend = MatchMeTrend::None; })},
+        {"matchme-trend=none", with([](auto& s) { s.trend = MatchMeTrend::None; })},
+        {"matchme-games=99999999999", with([](auto& s) { s.games = 0; })},
+        {"matchme-best-beaten=1", with([](auto& s) { s.bestBeaten = 0; })},
+        {"matchme-best-beaten=70", with([](auto& s) { s.bestBeaten = 0; })},
+        {"matchme-best-beaten=0", with([](auto& s) { s.bestBeaten = 0; })},
+    };
+    for (const BadCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        const Settings s = Read_Settings(SettingsText::Parse("level=matchme\n" + good + c.line + "\n"));
+        EXPECT_EQ(s.matchMe, c.read);
+        EXPECT_EQ(s.level, kMatchMeLevel);
+    }
+    EXPECT_EQ(Read_Settings(SettingsText::Parse("level=match-me\n")).level, 1) << "not a level word: Beginner";
+}
+
+// Rule: a start at Match Me deals the Beginner board against the kept memory and shows it.
+TEST(SettingsMatchMe, StartAtMatchMeShowsTheKeptMemory) {
+    Settings kept;
+    kept.level = kMatchMeLevel;
+    kept.matchMe.cards = 31;
+    GameState g;
+    FakeSurface surface;
+    Set_Kept_Values(g, surface, kept);
+    EXPECT_EQ(g.Level, kMatchMeLevel);
+    EXPECT_EQ(g.Rows * g.Cols, 64);
+    EXPECT_EQ(g.RecallSize, 31);
+    EXPECT_EQ(surface.matchMeCards, 31);
+    EXPECT_EQ(g.MatchMe, kept.matchMe);
+
+    // Another level starts with the standing all the same, for the first Match Me game of the run.
+    kept.level = 2;
+    GameState other;
+    FakeSurface plain;
+    Set_Kept_Values(other, plain, kept);
+    EXPECT_EQ(other.MatchMe.cards, 31);
+    EXPECT_EQ(plain.matchMeCards, 0);
+    EXPECT_EQ(plain.Count("Show_Match_Me_Memory(0)"), 0);
+}
+
+// Rule: a finished Match Me game writes its standing into the file as the file is then, other settings kept.
+TEST_F(SettingsFolder, MatchMeIsWrittenBesideTheOtherSettings) {
+    SettingsFile file;
+    file.Open(root / "tessel");
+    file.Flip_Time_Chosen(2);
+    GameState g;
+    Set_Start_Values(g);
+    g.Level = kMatchMeLevel;
+    file.Level_Chosen(g);
+    file.Match_Me_Played(MatchMeStanding{18, 6, MatchMeTrend::Up, 1, 12});
+    EXPECT_EQ(File_Text(), kHeader + "flip-time=0.75\nlevel=matchme\nmatchme-cards=18\nmatchme-step=6\n"
+                                     "matchme-trend=up\nmatchme-games=1\nmatchme-best-beaten=12\n");
+    SettingsFile again;
+    const Settings s = again.Open(root / "tessel");
+    EXPECT_EQ(s.level, kMatchMeLevel);
+    EXPECT_EQ(s.matchMe.cards, 18);
+}
+
+}  // namespace

@@ -28,11 +28,13 @@
 
 #include "core/GameState.h"
 #include "core/Levels.h"
+#include "core/MatchMe.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/BestWins.h"
 #include "dialogs/BestWinsService.h"
 #include "dialogs/CustomBoardDialog.h"
 #include "dialogs/Help.h"
+#include "dialogs/MatchMeHistory.h"
 #include "dialogs/ThinkDepthDialog.h"
 #include "flow/GameFlow.h"
 #include "records/BestWinsButtons.h"
@@ -247,6 +249,9 @@ struct MainWindow {
         Set_Start_Values(window->State());
         if (level == kCustomLevel) {
             Set_Custom_Level(window->State(), equals, couples, 1);
+        } else if (level == kMatchMeLevel) {
+            Set_Match_Me_Level(window->State());
+            Show_Match_Me_Memory(window->State(), *window);
         } else {
             Set_Fixed_Level(window->State(), level);
         }
@@ -280,7 +285,7 @@ TEST_P(EveryWindow, MainWindowAndMenus) {
         int level, equals, couples;
     };
     for (const Board& b : {Board{"main-beginner", 1, 0, 0}, Board{"main-expert", 3, 0, 0},
-                           Board{"main-custom-narrow", kCustomLevel, 2, 10}}) {
+                           Board{"main-custom-narrow", kCustomLevel, 2, 10}, Board{"main-matchme", kMatchMeLevel, 0, 0}}) {
         std::set<std::pair<QString, QString>> english;
         {
             MainWindow plain(b.level, b.equals, b.couples);
@@ -308,7 +313,8 @@ TEST_P(EveryWindow, MainWindowAndMenus) {
     }
 }
 
-// Rule: Help, About, the Custom dialogs, Best Wins (a record, and the table cleared) and the end-of-game question.
+// Rule: Help, About, the Custom dialogs, Best Wins (a record, and the table cleared), Match Me (with a best and
+// without) and the end-of-game question.
 TEST_P(EveryWindow, EveryDialog) {
     const auto english = [](const std::function<std::unique_ptr<QWidget>()>& make) {
         std::unique_ptr<QWidget> plain = make();
@@ -336,6 +342,13 @@ TEST_P(EveryWindow, EveryDialog) {
              for (int box = 4; box <= 6; ++box) d->Set_Text(box, "100");
              return d;
          }},
+        {QStringLiteral("match-me"),
+         [] {
+             auto d = std::make_unique<MatchMeHistory>();
+             d->Show_Standing(MatchMeStanding{23, 2, MatchMeTrend::Up, 17, 21});
+             return d;
+         }},
+        {QStringLiteral("match-me-first"), [] { return std::make_unique<MatchMeHistory>(); }},
         {QStringLiteral("best-wins-cleared"),
          [] {
              auto d = std::make_unique<BestWins>();

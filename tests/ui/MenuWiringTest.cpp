@@ -3,6 +3,9 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -13,6 +16,7 @@
 #include "dialogs/AboutBox.h"
 #include "dialogs/CustomBoardDialog.h"
 #include "dialogs/Help.h"
+#include "dialogs/MatchMeHistory.h"
 #include "dialogs/NumberBox.h"
 #include "dialogs/ThinkDepthDialog.h"
 #include "testkit/BusyStates.h"
@@ -130,6 +134,43 @@ TEST_F(MenuWiringTest, CustomItemPlaysTheFieldSetInItsDialogs) {
     EXPECT_EQ(window->centralWidget()->size(), Client_For(4, 5));
 }
 
+// Rule: Match Me deals the Beginner board against the kept memory and says it in the title, the window wide enough
+// for it; another level gives the window back its title and the width of its board; Match Me History shows the
+// standing.
+TEST_F(MenuWiringTest, MatchMeShowsTheMemoryInTheTitle) {
+    Start_Level(1);
+    const int beginnerWidth = window->width();
+    State().MatchMe.cards = 27;
+    State().MatchMe.bestBeaten = 21;
+    Choose(window->Level_Item(5));
+    const GameState& g = State();
+    EXPECT_EQ(g.Level, 5);
+    EXPECT_EQ(g.RecallSize, 27);
+    EXPECT_EQ(window->centralWidget()->size(), Client_For(8, 8));
+    EXPECT_TRUE(window->windowTitle().startsWith("Match Me: 27 card")) << window->windowTitle().toStdString();
+    QFont bold = QGuiApplication::font();
+    bold.setBold(true);
+    EXPECT_GE(window->width(), QFontMetrics(bold).horizontalAdvance(window->windowTitle()) + 60);
+
+    ModalSteps steps;
+    steps.Then([](QDialog& d) {
+        auto& history = dynamic_cast<MatchMeHistory&>(d);
+        QStringList texts;
+        for (const QLabel* label : history.findChildren<QLabel*>()) texts << label->text();
+        const QString all = texts.join(QLatin1Char('|'));
+        EXPECT_TRUE(all.contains("keep 27 card")) << all.toStdString();
+        EXPECT_TRUE(all.contains("kept 21 card")) << all.toStdString();
+        history.OKBut().click();
+    });
+    Choose(window->Match_Me_Item());
+    EXPECT_EQ(steps.showings, 1);
+
+    Choose(window->Level_Item(1));
+    EXPECT_EQ(window->windowTitle(), "Tessel");
+    EXPECT_EQ(window->width(), beginnerWidth);
+    EXPECT_EQ(State().MatchMe.cards, 27) << "a game left for another level moves nothing";
+}
+
 // Rule: a flip-time item sets its wait and moves the single check mark to itself, also when it carries the mark
 // already, and the running game goes on.
 TEST_F(MenuWiringTest, FlipTimeItemSetsItsWaitAndMovesTheMark) {
@@ -186,7 +227,8 @@ TEST_F(MenuWiringTest, ItemsDoNothingWhileBusy) {
         ModalSteps noneExpected;
 
         std::vector<QAction*> items{window->Help_Item(), window->About_Item()};
-        for (int i = 1; i <= 4; ++i) items.push_back(window->Level_Item(i));
+        for (int i = 1; i <= 5; ++i) items.push_back(window->Level_Item(i));
+        items.push_back(window->Match_Me_Item());
         for (int i = 1; i <= 5; ++i) items.push_back(window->Time_Item(i));
         for (QAction* item : items) {
             SCOPED_TRACE(item->objectName().toStdString());

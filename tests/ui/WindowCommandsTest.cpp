@@ -103,7 +103,8 @@ TEST_F(WindowCommandsTest, MenusMatchTheTable) {
     QMenu* help = window->menuBar()->actions()[1]->menu();
     ASSERT_TRUE(game && help);
     EXPECT_EQ(Captions(game->actions()), (std::vector<QString>{"&New", "&Flip Time", "-", "&Beginner", "&Intermediate",
-                                                               "&Expert", "&Custom", "-", "Best &Wins", "-", "E&xit"}));
+                                                               "&Expert", "&Custom", "&Match Me", "-", "Best &Wins",
+                                                               "Match Me &History", "-", "E&xit"}));
     QMenu* flip = game->actions()[1]->menu();
     ASSERT_TRUE(flip);
     EXPECT_EQ(Captions(flip->actions()),
@@ -112,7 +113,7 @@ TEST_F(WindowCommandsTest, MenusMatchTheTable) {
 
     EXPECT_EQ(Item("mnuNew")->shortcut(), QKeySequence(Qt::Key_F2));
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(window->Time_Item(i)->isChecked(), i == 3) << "mnutime" << i;
-    for (int i = 1; i <= 4; ++i) EXPECT_FALSE(window->Level_Item(i)->isChecked()) << "mnuPlyLevel" << i;
+    for (int i = 1; i <= 5; ++i) EXPECT_FALSE(window->Level_Item(i)->isChecked()) << "mnuPlyLevel" << i;
     EXPECT_EQ(window->Help_Item()->text(), "&Help Topics");
     EXPECT_EQ(window->About_Item()->text(), "&About Tessel");
 }

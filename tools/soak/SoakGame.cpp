@@ -32,8 +32,11 @@ SoakOutcome Play_Soak_Game(const SoakGame& soak, int maxTurns) {
 
     GameState state;
     Set_Start_Values(state);
-    if (soak.level == 4) {
+    if (soak.level == kCustomLevel) {
         Draw_Custom_Board(state, draw);
+    } else if (soak.level == kMatchMeLevel) {
+        state.MatchMe = soak.matchMe;
+        Set_Match_Me_Level(state);
     } else {
         Set_Fixed_Level(state, soak.level);
     }
@@ -58,5 +61,6 @@ SoakOutcome Play_Soak_Game(const SoakGame& soak, int maxTurns) {
                 std::to_string(state.Equals) + " equals, think depth " +
                 std::to_string(state.RecallSize / state.Equals);
     out.broken = rules.Broken();
+    out.matchMe = state.MatchMe;
     return out;
 }

@@ -4,13 +4,15 @@
 #include <cstdint>
 #include <string>
 
+#include "core/MatchMe.h"
 #include "testkit/UserModel.h"
 #include "testkit/WholeGame.h"
 
 struct SoakGame {
-    int level;  // 1..3, or 4 for Custom
+    int level;  // 1..3, 4 for Custom, or 5 for Match Me
     UserModel user;
     std::uint64_t seed;  // replays the game: deal, draws, the user's presses and a Custom board
+    MatchMeStanding matchMe{};  // at Match Me: the standing the game starts from, whose memory the computer has
 };
 
 struct SoakOutcome {
@@ -21,6 +23,7 @@ struct SoakOutcome {
     int totalSets = 0;
     std::string board;   // rows x cols, equals, think depth
     std::string broken;  // the first rule broken, if any
+    MatchMeStanding matchMe;  // at Match Me: the standing as the game's end moved it
 };
 
 SoakOutcome Play_Soak_Game(const SoakGame& game, int maxTurns);

@@ -10,6 +10,8 @@ const char* Soak_Usage() {
     "                   [--max-turns T] [--threads K] [--quick] [--markdown] [--game-seed G]\n"
     "       tessel_soak --sweep [--games N] [--se E] [--level 1|2|3|all] [--max-turns T] [--seed S]\n"
     "                   [--threads K]\n"
+    "       tessel_soak --match-me [--runs R] [--match-me-games G] [--step S] [--shrink A/B]\n"
+    "                   [--seed S] [--threads K]\n"
     "       tessel_soak --help\n"
     "Plays N whole games headless (level 4 is Custom, at random sizes), checks the game's rules\n"
     "after every call, and prints speed, unfinished games and, over the finished ones, the mean\n"
@@ -38,7 +40,14 @@ const char* Soak_Usage() {
     "are under --se percentage points (default 1). Games stopped at --max-turns (default 2000\n"
     "here) count as they stood then; at a point with such games only the error of how often\n"
     "the computer is ahead must settle. The CSV goes to standard output, progress to standard\n"
-    "error.\n";
+    "error.\n"
+    "\n"
+    "--match-me plays R runs (default 200) of G consecutive Match Me games (default 100)\n"
+    "against each of last4, last7, last12, last24 and best, each run from a fresh standing,\n"
+    "the computer's memory moved after every game by the level's rule, or by a staircase of\n"
+    "start step S and shrink A/B to try another. Writes a CSV of the memory and the player's\n"
+    "share by game number (mean, 10th and 90th percentile) to standard output and a summary\n"
+    "to standard error.\n";
 }
 
 namespace {
@@ -97,6 +106,10 @@ std::optional<SoakOptions> Parse_Soak_Options(int argc, const char* const* argv,
             o.sweep = true;
             continue;
         }
+        if (name == "--match-me") {
+            o.matchMe = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             error = "missing value after " + std::string(name);
             return std::nullopt;
@@ -121,6 +134,17 @@ std::optional<SoakOptions> Parse_Soak_Options(int argc, const char* const* argv,
             ok = Read(value, o.standardError) && o.standardError > 0;
         } else if (name == "--threads") {
             ok = Read(value, o.threads) && o.threads > 0;
+        } else if (name == "--runs") {
+            ok = Read(value, o.runs) && o.runs > 0;
+        } else if (name == "--match-me-games") {
+            ok = Read(value, o.matchMeGames) && o.matchMeGames > 0;
+        } else if (name == "--step") {
+            ok = Read(value, o.rule.startStep) && o.rule.startStep > 0 && o.rule.startStep <= kMatchMeMostCards;
+        } else if (name == "--shrink") {
+            const std::size_t slash = value.find('/');
+            ok = slash != std::string_view::npos && Read(value.substr(0, slash), o.rule.shrinkNumerator) &&
+                 Read(value.substr(slash + 1), o.rule.shrinkDenominator) && o.rule.shrinkNumerator > 0 &&
+                 o.rule.shrinkNumerator <= o.rule.shrinkDenominator;
         } else if (name == "--game-seed") {
             std::uint64_t g = 0;
             ok = Read(value, g);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Levels.h"
+#include "core/MatchMe.h"
 #include "testkit/UserModel.h"
 
 // A memory sweep's games per round, the standard error in percentage points
@@ -27,6 +28,10 @@ struct SoakOptions {
     int threads = 1;
     bool markdown = false;  // the table also as Markdown, for the README
     bool sweep = false;     // a memory sweep (MemorySweep.h) instead of the table
+    bool matchMe = false;   // runs of Match Me games (MatchMeRuns.h) instead of the table
+    int runs = 200;         // with matchMe: runs of each player
+    int matchMeGames = 100;  // with matchMe: consecutive games of a run
+    MatchMeRule rule{};     // with matchMe: the staircase tried
     double standardError = kSweepStandardError;
     bool help = false;
     // Plays the one game of this seed (as printed for a game that broke a rule).

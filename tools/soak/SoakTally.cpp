@@ -48,6 +48,7 @@ const char* Level_Name(int level) {
         case 1: return "Beginner";
         case 2: return "Intermediate";
         case 3: return "Expert";
+        case 5: return "Match Me";
         default: return "Custom";
     }
 }

@@ -2,6 +2,7 @@
 #include <iostream>
 #include <vector>
 
+#include "tools/soak/MatchMeRuns.h"
 #include "tools/soak/MemorySweep.h"
 #include "tools/soak/SoakGame.h"
 #include "tools/soak/SoakOptions.h"
@@ -43,6 +44,19 @@ int Soak(const SoakOptions& o) {
     return Report_Rules(std::cout, run);
 }
 
+int Match_Me(const SoakOptions& o) {
+    MatchMeRunsPlan plan;
+    plan.runs = o.runs;
+    plan.games = o.matchMeGames;
+    plan.rule = o.rule;
+    plan.seed = o.seed;
+    plan.threads = o.threads;
+    const MatchMeRunsResult result = Play_Match_Me_Runs(plan);
+    Write_Match_Me_Csv(std::cout, plan, result);
+    Write_Match_Me_Summary(std::cerr, result);
+    return result.brokenGames == 0 && result.ruleDisagreements == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,5 +73,6 @@ int main(int argc, char** argv) {
     }
     if (o.gameSeed) return Replay(o);
     if (o.sweep) return Run_Memory_Sweep(o, std::cout, std::cerr);
+    if (o.matchMe) return Match_Me(o);
     return Soak(o);
 }

@@ -1,0 +1,180 @@
+#!/usr/bin/env bash
+# A whole Match Me game in the real program, played with the keyboard: the window's title shows the computer's
+# memory from the settings file (12 cards on a first run), the player remembers every face it has turned and takes
+# a set whenever it knows both cards, and after the game the title and the settings file show the memory raised
+# (a player who remembers everything takes more than half the sets). No Best Wins record is asked for and no
+# tessel.dat is written: Match Me has no row there.
+# Usage: matchme_game_test.sh <tessel binary> <screen_watch> [folder to keep the screenshots in]
+set -euo pipefail
+
+binary=$1
+watch=$2
+keep=${3:-}
+tools=(import convert)
+start_later=1
+# shellcheck source-path=SCRIPTDIR source=real_program.sh
+source "$(dirname "$0")/real_program.sh"
+# A step that fails unexpectedly ends the script (set -e): say where.
+trap 'echo "FAIL: a step failed at line $LINENO"' ERR
+
+conf="$work/config/tessel/tessel.conf"
+mkdir -p "$(dirname "$conf")"
+printf 'level=matchme\n' > "$conf"
+start_game "$work"
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Match Me: 12 cards in mind$' | head -1) ||
+  fail "no window \"Match Me: 12 cards in mind\""
+echo "the title shows the first-run memory: $(xdotool getwindowname "$window")"
+read -r wx wy _ wh < <(geometry "$window")
+cx=$wx
+cy=$((wy + wh - 272))
+bx=$((cx + 2))
+by=$((cy + 2))
+xdotool windowfocus --sync "$window" || true
+
+key() { xdotool key --clearmodifiers --delay 20 "$@"; }
+their_turn() {  # "Me:" red: the computer plays
+  [ "$("$watch" reds "$((cx + 4))" "$((cy + 256))" 33 13)" -gt 0 ]
+}
+declare -A seen=()  # "col row" -> the face that cell showed
+declare -A now=()   # "col row" -> c, t or the face it shows now
+read_board() {
+  local r c cells
+  r=0
+  now=()
+  while read -r -a cells; do
+    r=$((r + 1))
+    for ((c = 1; c <= 8; c++)); do
+      now["$c $r"]=${cells[$((c - 1))]}
+      [ "${cells[$((c - 1))]}" = t ] && unset "seen[$c $r]"
+      [[ ${cells[$((c - 1))]} == f* ]] && seen["$c $r"]=${cells[$((c - 1))]}
+    done
+  done < <("$watch" faces "$bx" "$by" 8 8)
+  return 0
+}
+faces_up() { read_board; local v; for v in "${now[@]}"; do [[ $v == f* ]] && return 0; done; return 1; }
+
+# The keyboard's cell, where the program has it: the first cell at start.
+fc=1
+fr=1
+go_to() {  # go_to <col> <row>: the arrow keys from the focused cell to that one
+  local keys=() i
+  for ((i = fc; i < $1; i++)); do keys+=(Right); done
+  for ((i = fc; i > $1; i--)); do keys+=(Left); done
+  for ((i = fr; i < $2; i++)); do keys+=(Down); done
+  for ((i = fr; i > $2; i--)); do keys+=(Up); done
+  [ ${#keys[@]} -eq 0 ] || key "${keys[@]}"
+  fc=$1
+  fr=$2
+}
+pick() {  # pick <col> <row>: turns that card with Space; fails when it does not turn (not the user's turn)
+  go_to "$1" "$2"
+  key space
+  for _ in $(seq 40); do
+    read_board
+    [[ ${now["$1 $2"]} == f* ]] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+pair_known() {  # the two covered cells of one face the player has seen, if it knows such a pair
+  local a b
+  for a in "${!seen[@]}"; do
+    for b in "${!seen[@]}"; do
+      [ "$a" \< "$b" ] && [ "${seen[$a]}" = "${seen[$b]}" ] && [ "${now[$a]}" = c ] && [ "${now[$b]}" = c ] &&
+        { echo "$a|$b"; return 0; }
+    done
+  done
+  return 1
+}
+unseen_covered() {  # a covered cell the player has not seen, other than $1
+  local r c
+  for ((r = 1; r <= 8; r++)); do
+    for ((c = 1; c <= 8; c++)); do
+      [ "${now["$c $r"]}" = c ] && [ -z "${seen["$c $r"]:-}" ] && [ "$c $r" != "${1:-}" ] && { echo "$c $r"; return 0; }
+    done
+  done
+  return 1
+}
+mate_of() {  # a covered cell already seen showing the face that $1 shows now
+  local cell
+  for cell in "${!seen[@]}"; do
+    [ "$cell" != "$1" ] && [ "${now[$cell]}" = c ] && [ "${seen[$cell]}" = "${now[$1]}" ] && { echo "$cell"; return 0; }
+  done
+  return 1
+}
+pick_any_covered() {  # every covered card is known, or none is left unseen: any one ends the turn
+  local cell
+  for cell in "${!now[@]}"; do
+    # shellcheck disable=SC2086
+    [ "${now[$cell]}" = c ] && { pick $cell || true; return 0; }
+  done
+  return 0
+}
+settled() {  # the user's turn with no card face up, or the game's end
+  [ -n "$(shown 'End of Game')$(shown 'Best Wins')" ] && return 0
+  their_turn && return 1
+  faces_up && return 1
+  sleep 0.3
+  ! their_turn && ! faces_up
+}
+
+# Until the computer hands the turn over, if it begins.
+for _ in $(seq 200); do settled && break; sleep 0.2; done
+
+# The quickest flip time, chosen in the menu: Alt+G, Flip Time, 0.5 Sec.
+key alt+g f 5
+sleep 0.5
+
+# The first arrow key shows the ring and moves it, as in the keyboard game.
+key Right
+fc=2
+sleep 0.3
+
+turns=0
+started=$(date +%s)
+while [ -z "$(shown 'End of Game')$(shown 'Best Wins')" ]; do
+  [ $(($(date +%s) - started)) -lt 600 ] || fail "the game did not end in 600 s"
+  settled || { sleep 0.2; continue; }
+  [ -z "$(shown 'End of Game')$(shown 'Best Wins')" ] || break
+  read_board
+  turns=$((turns + 1))
+  if pair=$(pair_known); then
+    # shellcheck disable=SC2086
+    if pick ${pair%%|*}; then pick ${pair##*|} || true; fi
+  elif first=$(unseen_covered); then
+    # shellcheck disable=SC2086
+    pick $first || continue
+    if second=$(mate_of "$first"); then
+      # shellcheck disable=SC2086
+      pick $second || true
+    elif second=$(unseen_covered "$first"); then
+      # shellcheck disable=SC2086
+      pick $second || true
+    else
+      pick_any_covered
+    fi
+  else
+    pick_any_covered
+  fi
+  [ $((turns % 10)) -eq 1 ] && shot "turn$turns"
+  sleep 0.2
+done
+echo "the game ended after $turns turns of the user"
+shot end
+
+for _ in $(seq 50); do [ -n "$(shown 'End of Game')" ] && break; sleep 0.1; done
+[ -n "$(shown 'End of Game')" ] || fail "no end-of-game question"
+[ -z "$(shown 'Best Wins')" ] || fail "Best Wins asked for a name after a Match Me game"
+title=$(xdotool getwindowname "$window")
+[ "$title" = "Match Me: 18 cards in mind" ] || fail "after the game the title says \"$title\""
+echo "after the game the title says: $title"
+grep -qx 'matchme-cards=18' "$conf" || fail "the settings file does not keep 18 cards: $(cat "$conf")"
+grep -qx 'matchme-games=1' "$conf" || fail "the settings file does not count the game: $(cat "$conf")"
+grep -qx 'level=matchme' "$conf" || fail "the settings file lost the level: $(cat "$conf")"
+echo "the settings file keeps the new memory"
+key n
+ended "No"
+[ ! -e "$work/tessel.dat" ] || fail "a Match Me game wrote the Best Wins file"
+echo "No ended the program; no Best Wins file"
+echo "PASS"
