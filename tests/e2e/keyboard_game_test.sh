@@ -138,7 +138,7 @@ echo "the ring shows on cell 2 1"
 turns=0
 started=$(date +%s)
 while [ -z "$(shown 'End of Game')" ]; do
-  [ $(($(date +%s) - started)) -lt 200 ] || fail "the game did not end in 200 s"
+  [ $(($(date +%s) - started)) -lt 360 ] || fail "the game did not end in 360 s"
   settled || { sleep 0.2; continue; }
   [ -z "$(shown 'End of Game')" ] || break
   read_board

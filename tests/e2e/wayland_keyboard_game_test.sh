@@ -123,7 +123,8 @@ echo "the ring shows on cell 2 1"
 turns=0
 started=$SECONDS
 while ! game_over; do
-  [ $((SECONDS - started)) -lt 150 ] || fail "the game did not end in 150 s"
+  # Some 50 s on a quiet machine; over 150 s seen with every core busy with other builds.
+  [ $((SECONDS - started)) -lt 360 ] || fail "the game did not end in 360 s"
   settled || { sleep 0.2; continue; }
   turns=$((turns + 1))
   if pair=$(pair_known); then
