@@ -4,7 +4,8 @@
 # and the peak memory (VmHWM) just before the window is closed. Prints the medians and their ratios.
 #
 # Usage: bench/startup.sh [RUNS]     (15 runs of each unless told)
-# The programs come from build/, as ./test.sh builds them; TESSEL_BUILD names another build folder. The game starts
+# The programs come from build/, as ./test.sh builds them; TESSEL_BUILD names another build folder, TESSEL_GAME
+# another program to measure (an older build, for the figure before a change). The game starts
 # in the language of the environment: LANGUAGE=de bench/startup.sh measures the German start.
 #
 # The game starts at Beginner, so its start is set against the floor at the Beginner window's size: before every
@@ -17,7 +18,7 @@ set -euo pipefail
 runs=${1:-15}
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${TESSEL_BUILD:-$root/build}"
-game="$build/app/tessel"
+game="${TESSEL_GAME:-$build/app/tessel}"
 watch="$build/bench/map_watch"
 floor="$build/bench/floor_window"
 # shellcheck source=bench/require.sh
@@ -85,7 +86,8 @@ settle=1
 # The game speaks the language the environment asks for (LANGUAGE=de bench/startup.sh measures the German start);
 # Game > Expert is then chosen by that language's access keys, read from its translation.
 language=""
-for wanted in ${LANGUAGE//:/ } ${LC_ALL:-} ${LC_MESSAGES:-} ${LANG:-}; do
+languages=${LANGUAGE:-}
+for wanted in ${languages//:/ } ${LC_ALL:-} ${LC_MESSAGES:-} ${LANG:-}; do
   code=${wanted%%[.@]*}
   for candidate in "$code" "${code%%_*}"; do
     if [ -f "$root/translations/tessel_$candidate.ts" ]; then language=$candidate; break 2; fi
