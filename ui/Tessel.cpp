@@ -35,12 +35,14 @@
 #include "look/FitToTexts.h"
 #include "look/Geometry.h"
 #include "settings/Settings.h"
+#include "ui/Announcer.h"
 #include "ui/BoardAccessible.h"
 #include "ui/BoardReading.h"
 #include "ui/BoardView.h"
 #include "ui/FaceSlot.h"
 #include "ui/FieldLayout.h"
 #include "ui/FocusRing.h"
+#include "ui/NewsText.h"
 #include "ui/TesselMenuBar.h"
 
 namespace {
@@ -146,8 +148,9 @@ Tessel::Tessel(RandomSource* random)
         return Board_Has_The_Keys(window) && boardView_->Would_Change_Nothing(key);
     });
 
-    // Screen readers meet the board as a table of named cells.
+    // Screen readers meet the board as a table of named cells, and hear the game's news.
     QAccessible::installFactory(Board_Accessible_Factory);
+    QAccessible::installFactory(Announcer::Accessible_Factory);
     boardReading_ = new BoardReading(state_, faceSlots_, boardView_);
 
     Build_Status_Row();
@@ -173,6 +176,7 @@ void Tessel::Build_Status_Row() {
     pcLab_->setBuddy(pcCounter_);
     humBar_->setAccessibleName(tr("Your sets"));
     pcBar_->setAccessibleName(tr("My sets"));
+    announcer_ = new Announcer(client_);
 }
 
 void Tessel::Build_Menus() {
@@ -283,9 +287,8 @@ void Tessel::Set_Label_Colour(Player who, LabelColour colour) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour == LabelColour::Red ? QColor(255, 0, 0) : QColor(0, 0, 0));
     label->setPalette(palette);
-    // The red that marks whose turn it is, in words.
-    const QString turn = who == Player::Human ? tr("your turn") : tr("my turn");
-    label->setAccessibleDescription(colour == LabelColour::Red ? turn : QString());
+    // The red is not told: each turn change is news the game tells once (Announce), where a pair of labels would
+    // tell it twice, and again from every turn that unwinds.
 }
 
 void Tessel::Set_Time_Check(int item, bool checked) {
@@ -439,6 +442,8 @@ void Tessel::Sleep(int milliseconds) {
     end.start(static_cast<int>(left));
     loop.exec();
 }
+
+void Tessel::Announce(const Announcement& news) { announcer_->Announce(News_Text(news, *boardReading_)); }
 
 bool Tessel::Ask_Yes_No(const std::string& text, const std::string& title) {
     if (asker_) return asker_(text, title);

@@ -17,6 +17,7 @@
 #include "settings/SettingsFile.h"
 #include "ui/HeldInput.h"
 
+class Announcer;
 class BestWinsService;
 class BoardReading;
 class BoardView;
@@ -81,6 +82,7 @@ public:
     void Set_Pointer(int shape) override;
     void Pump_Events() override;
     void Sleep(int milliseconds) override;
+    void Announce(const Announcement& news) override;
     bool Ask_Yes_No(const std::string& text, const std::string& title) override;
     [[noreturn]] void Quit_Game() override;
 
@@ -127,6 +129,8 @@ private:
     QLabel* pcLab_ = nullptr;                // PCLab: "Me:"
     QLineEdit* pcCounter_ = nullptr;         // PCPerC: the computer's sets
     QProgressBar* pcBar_ = nullptr;          // PCBar
+    // The game's news for a screen reader: a status bar without a size, drawing nothing.
+    Announcer* announcer_ = nullptr;         // Announcer
 
     std::array<QAction*, 6> mnutime_{};      // 1..5
     std::array<bool, 6> timeChecked_{};      // what the game last set on mnutime(1..5)
