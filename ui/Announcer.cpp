@@ -30,6 +30,14 @@ void Announcer::Announce(const QString& news) {
     note->show();
 }
 
+Announcer* Announcer::In(const QWidget* window) {
+    // By its type: it declares no meta-object of its own, so findChild<Announcer*> would take any widget.
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (auto* announcer = dynamic_cast<Announcer*>(widget)) return announcer;
+    }
+    return nullptr;
+}
+
 QAccessibleInterface* Announcer::Accessible_Factory(const QString& /*key*/, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr) return nullptr;

@@ -26,6 +26,9 @@ public:
     // The notification that told the latest news; null before the first.
     QWidget* Latest() const { return latest_ < 0 ? nullptr : notes_[static_cast<std::size_t>(latest_)]; }
 
+    // The announcer among window's descendants; null when it has none.
+    static Announcer* In(const QWidget* window);
+
     // For QAccessible::installFactory: the status bar and its notifications, null for any other object.
     static QAccessibleInterface* Accessible_Factory(const QString& key, QObject* object);
 

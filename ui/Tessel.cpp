@@ -8,7 +8,6 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -43,6 +42,7 @@
 #include "ui/FieldLayout.h"
 #include "ui/FocusRing.h"
 #include "ui/NewsText.h"
+#include "ui/SetsCounter.h"
 #include "ui/TesselMenuBar.h"
 
 namespace {
@@ -72,15 +72,13 @@ QLabel* Make_Label(const char* name, const QString& caption, QWidget* parent) {
     return label;
 }
 
-QLineEdit* Make_Counter(const char* name, QWidget* parent) {
-    auto* counter = new QLineEdit(QStringLiteral("Text1"), parent);
+SetsCounter* Make_Counter(Player who, const char* name, QWidget* parent) {
+    auto* counter = new SetsCounter(who, parent);
     counter->setObjectName(QString::fromLatin1(name));
     counter->setFont(Status_Font());
     counter->setFrame(false);
     counter->setAlignment(Qt::AlignCenter);
     counter->setTextMargins(0, 0, 0, 0);
-    // The user may type into it, but the window does not open with a caret in it.
-    counter->setFocusPolicy(Qt::ClickFocus);
     Set_Background(*counter, QPalette::Base);
     return counter;
 }
@@ -148,8 +146,9 @@ Tessel::Tessel(RandomSource* random)
         return Board_Has_The_Keys(window) && boardView_->Would_Change_Nothing(key);
     });
 
-    // Screen readers meet the board as a table of named cells, and hear the game's news.
+    // Screen readers meet the board as a table of named cells, the counters as labels, and hear the game's news.
     QAccessible::installFactory(Board_Accessible_Factory);
+    QAccessible::installFactory(SetsCounter::Accessible_Factory);
     QAccessible::installFactory(Announcer::Accessible_Factory);
     boardReading_ = new BoardReading(state_, faceSlots_, boardView_);
 
@@ -164,14 +163,14 @@ Tessel::~Tessel() {
 void Tessel::Build_Status_Row() {
     //: The status row's caption of the player's counter; the computer speaks ("Me:").
     humLab_ = Make_Label("HumLab", tr("You:"), client_);
-    humCounter_ = Make_Counter("HumPerC", client_);
+    humCounter_ = Make_Counter(Player::Human, "HumPerC", client_);
     humBar_ = Make_Bar("SpielerBar", client_);
     //: The status row's caption of the computer's counter: the computer speaks of itself.
     pcLab_ = Make_Label("PCLab", tr("Me:"), client_);
-    pcCounter_ = Make_Counter("PCPerC", client_);
+    pcCounter_ = Make_Counter(Player::Computer, "PCPerC", client_);
     pcBar_ = Make_Bar("PCBar", client_);
 
-    // A screen reader names each counter by the caption beside it ("You:" 4) and each bar by whose sets it shows.
+    // Each caption labels its counter for a screen reader, and each bar says whose sets it shows.
     humLab_->setBuddy(humCounter_);
     pcLab_->setBuddy(pcCounter_);
     humBar_->setAccessibleName(tr("Your sets"));
@@ -261,7 +260,7 @@ void Tessel::Load() {
 }
 
 void Tessel::Set_Counter(Player who, int sets) {
-    (who == Player::Human ? humCounter_ : pcCounter_)->setText(QString::number(sets));
+    (who == Player::Human ? humCounter_ : pcCounter_)->Show_Sets(sets);
     // The counters follow the cards of a set taken at once.
     boardReading_->Announce_Changes();
 }
@@ -275,8 +274,9 @@ void Tessel::Set_Bar_Range(Player who, int maximum) {
 void Tessel::Set_Bar(Player who, int value) {
     QProgressBar* bar = who == Player::Human ? humBar_ : pcBar_;
     bar->setValue(value);
-    // A screen reader gives a bar as a share; the sets themselves, in words.
-    bar->setAccessibleDescription(tr("%n set(s) taken", nullptr, value));
+    // A screen reader gives a bar as a share; the sets themselves, in words, told when they change.
+    const QString taken = tr("%n set(s) taken", nullptr, value);
+    if (bar->accessibleDescription() != taken) bar->setAccessibleDescription(taken);
     // The bar skips repainting steps narrower than the style's chunk, so the
     // first set of 32 would not show; every set must.
     bar->update();

@@ -27,9 +27,9 @@ class FocusRing;
 class HelpMenu;
 class QAction;
 class QLabel;
-class QLineEdit;
 class QProgressBar;
 class RandomSource;
+class SetsCounter;
 
 class Tessel final : public QMainWindow, public WindowSurface {
     // Its texts are translated in the context "Tessel".
@@ -124,10 +124,10 @@ private:
     std::array<FaceSlot*, 12> faceSlots_{};  // Mould0..Mould11, the face-up slots
     FocusRing* focusRing_ = nullptr;         // FocusRing
     QLabel* humLab_ = nullptr;               // HumLab: "You:"
-    QLineEdit* humCounter_ = nullptr;        // HumPerC: the user's sets
+    SetsCounter* humCounter_ = nullptr;      // HumPerC: the user's sets
     QProgressBar* humBar_ = nullptr;         // SpielerBar
     QLabel* pcLab_ = nullptr;                // PCLab: "Me:"
-    QLineEdit* pcCounter_ = nullptr;         // PCPerC: the computer's sets
+    SetsCounter* pcCounter_ = nullptr;       // PCPerC: the computer's sets
     QProgressBar* pcBar_ = nullptr;          // PCBar
     // The game's news for a screen reader: a status bar without a size, drawing nothing.
     Announcer* announcer_ = nullptr;         // Announcer

@@ -273,9 +273,9 @@ TEST_F(ScreenReaderTest, StatusRowSaysTheCounts) {
     auto* pcPerC = Child<QLineEdit>("PCPerC");
     window->Set_Counter(Player::Human, 4);
     window->Set_Counter(Player::Computer, 2);
-    EXPECT_EQ(read(humPerC, QAccessible::Name), "You:");
+    EXPECT_EQ(read(humPerC, QAccessible::Name), "You: 4 sets");
     EXPECT_EQ(read(humPerC, QAccessible::Value), "4");
-    EXPECT_EQ(read(pcPerC, QAccessible::Name), "Me:");
+    EXPECT_EQ(read(pcPerC, QAccessible::Name), "Me: 2 sets");
     EXPECT_EQ(read(pcPerC, QAccessible::Value), "2");
 
     for (auto [name, said] : {std::pair{"SpielerBar", "Your sets"}, std::pair{"PCBar", "My sets"}}) {
