@@ -23,6 +23,8 @@ packages=(
   # Tests only: the Wayland end-to-end tests and bench/ping_wayland.sh (a headless compositor, its screenshot tool,
   # its tree read as JSON, and the tests' own pointer, keyboard and ping proxy built against libwayland)
   sway grim jq libwayland-dev libxkbcommon-dev
+  # Tests only: the screen reader's end-to-end test (a D-Bus session, the accessibility bus and a listener on it)
+  dbus-daemon at-spi2-core python3-pyatspi
 )
 
 missing=()
