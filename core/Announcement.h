@@ -1,5 +1,6 @@
 // One piece of news a screen reader is told as the game goes (WindowSurface::Announce): its words and what fills
-// their places.
+// their places. For example, a count with its plural forms, told from the logic:
+//     surface.Announce({Logic_Text_N("GameText", "I now keep %n card(s) in mind."), cards, {}});
 #pragma once
 
 #include <vector>

@@ -28,7 +28,9 @@ listener_pid=""
 finish() {
   [ -n "$listener_pid" ] && kill "$listener_pid" 2>/dev/null || true
   [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null || true
-  [ -n "$keep" ] && mkdir -p "$keep" && cp "$work"/spoken.txt "$work"/events.txt "$work"/listener.log "$keep"/ 2>/dev/null
+  if [ -n "$keep" ]; then
+    mkdir -p "$keep" && cp "$work"/spoken.txt "$work"/events.txt "$work"/listener.log "$keep"/ 2>/dev/null || true
+  fi
   cleanup
 }
 trap finish EXIT
@@ -60,6 +62,6 @@ status=0
 wait "$listener_pid" || status=$?
 listener_pid=""
 cat "$work/listener.log"
-[ "$status" -eq 0 ] || fail "the reader did not hear what it should (status $status); events: $(wc -l <"$work/events.txt")"
+[ "$status" -eq 0 ] || fail "the reader did not hear what it should (status $status)"
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended: $(cat "$work/tessel.log")"
 echo "PASS"

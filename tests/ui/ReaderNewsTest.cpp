@@ -162,7 +162,8 @@ TEST_F(ReaderNewsTest, CountersAreReadOnlyLabelsWithTheirCaptions) {
         int sets;
         QString reading;
     };
-    for (const Case& c : {Case{Player::Human, "HumPerC", 0, "You: 0 sets"}, Case{Player::Human, "HumPerC", 1, "You: 1 set"},
+    for (const Case& c : {Case{Player::Human, "HumPerC", 0, "You: 0 sets"},
+                          Case{Player::Human, "HumPerC", 1, "You: 1 set"},
                           Case{Player::Human, "HumPerC", 17, "You: 17 sets"},
                           Case{Player::Computer, "PCPerC", 1, "Me: 1 set"},
                           Case{Player::Computer, "PCPerC", 2, "Me: 2 sets"}}) {

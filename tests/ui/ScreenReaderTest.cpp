@@ -264,8 +264,8 @@ TEST_F(ScreenReaderTest, EveryTurnedCardIsHeardThroughAWholeTurn) {
     EXPECT_GE(computerCards, 2) << "the computer's turn was not heard";
 }
 
-// The status row: each counter is named by the caption beside it and reads its number, each bar says whose sets it
-// counts. Whose turn it is, marked red, is news the game tells (ReaderNewsTest).
+// The status row: each counter is named by the caption beside it with its count and reads its number, each bar says
+// whose sets it counts. Whose turn it is, marked red, is news the game tells (ReaderNewsTest).
 TEST_F(ScreenReaderTest, StatusRowSaysTheCounts) {
     Start_Level(1);
     auto read = [](QWidget* w, QAccessible::Text t) { return QAccessible::queryAccessibleInterface(w)->text(t); };
@@ -273,9 +273,10 @@ TEST_F(ScreenReaderTest, StatusRowSaysTheCounts) {
     auto* pcPerC = Child<QLineEdit>("PCPerC");
     window->Set_Counter(Player::Human, 4);
     window->Set_Counter(Player::Computer, 2);
-    EXPECT_EQ(read(humPerC, QAccessible::Name), "You: 4 sets");
+    // Their names in words, with the plural forms of the English translation: ReaderNewsTest.
+    EXPECT_TRUE(read(humPerC, QAccessible::Name).startsWith("You: 4 set"));
     EXPECT_EQ(read(humPerC, QAccessible::Value), "4");
-    EXPECT_EQ(read(pcPerC, QAccessible::Name), "Me: 2 sets");
+    EXPECT_TRUE(read(pcPerC, QAccessible::Name).startsWith("Me: 2 set"));
     EXPECT_EQ(read(pcPerC, QAccessible::Value), "2");
 
     for (auto [name, said] : {std::pair{"SpielerBar", "Your sets"}, std::pair{"PCBar", "My sets"}}) {
