@@ -1,5 +1,5 @@
-// What the game tells a screen reader as it goes: whose turn it is, each card the computer turns, each set taken
-// and by whom, and with the last set the result. Each change is told once, where it happens in the rules.
+// What the game tells a screen reader as it goes: whose turn it is, each card turned, each set taken and by whom, and
+// with the last set the result. Each change is told once, where it happens in the rules.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,9 @@ struct GameState;
 
 // The turn has passed to who (or a new game gives who the first turn).
 void Announce_Turn(WindowSurface& surface, Player who);
-// The computer has turned the card in cell 1..CellCount: the news is the cell's name as the board reads now.
+// A card has been turned in cell 1..CellCount, by either player: the news is the cell's name as the board reads now.
+// The user's own card is news too, though the board's focus may be on it: the window's toolkit (Qt 6.4) tells a
+// cell's new name without the name itself, and no version of Orca speaks a table cell's name change so told.
 void Announce_Card(WindowSurface& surface, int cell);
 // who has just taken the set of face (a face id of the Board table) and holds the counts in g; when it was the
 // last set, the result follows at once: the question that ends the game moves the reader's focus, and what it

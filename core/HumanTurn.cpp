@@ -31,6 +31,7 @@ TurnEnd Human_Pick(Game& game, int col, int row) {
     game.opponent.Human_Card_Turned(g, cell);
     Add_Pick(g, cell);
     s.Show_Piece(col, row, cell, g.PickNo);
+    Announce_Card(s, cell);
     ++g.PickNo;
     if (g.PickNo != g.Equals + 1) return TurnEnd::Open;
 

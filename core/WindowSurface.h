@@ -58,7 +58,7 @@ public:
 
     // Tells a screen reader what has just happened, without moving its focus: spoken once, after what the reader
     // is saying, in the player's language; nothing changes on the screen. Any news of the game goes this way, at
-    // the moment it happens (core/GameNews.h: whose turn it is, the computer's cards, each set and the result).
+    // the moment it happens (core/GameNews.h: whose turn it is, each card turned, each set and the result).
     // The window's controls still tell their own changes (a cell's name, a counter); a reader speaks those only
     // where its focus is, so each piece of news is announced once, here.
     virtual void Announce(const Announcement& news) = 0;

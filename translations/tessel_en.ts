@@ -26,7 +26,7 @@ Version %1</source>
     <name>Announcer</name>
     <message>
         <source>Game news</source>
-        <extracomment>A screen reader&apos;s name of the place that tells the game&apos;s news: whose turn it is, the computer&apos;s cards, the sets.</extracomment>
+        <extracomment>A screen reader&apos;s name of the place that tells the game&apos;s news: whose turn it is, the cards turned, the sets.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

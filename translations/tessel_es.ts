@@ -27,7 +27,7 @@ Versión %1</translation>
     <name>Announcer</name>
     <message>
         <source>Game news</source>
-        <extracomment>A screen reader&apos;s name of the place that tells the game&apos;s news: whose turn it is, the computer&apos;s cards, the sets.</extracomment>
+        <extracomment>A screen reader&apos;s name of the place that tells the game&apos;s news: whose turn it is, the cards turned, the sets.</extracomment>
         <translation>Novedades de la partida</translation>
     </message>
 </context>

@@ -7,8 +7,7 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 0, 0);
-    //: A screen reader's name of the place that tells the game's news: whose turn it is, the computer's cards, the
-    //: sets.
+    //: A screen reader's name of the place that tells the game's news: whose turn it is, the cards turned, the sets.
     setAccessibleName(tr("Game news"));
     for (std::size_t k = 0; k < notes_.size(); ++k) {
         auto* note = new QWidget(this);

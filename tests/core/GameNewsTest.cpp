@@ -66,7 +66,7 @@ struct NewsGame {
 };
 
 // Walks the recorded calls of whole games and checks the news against what the window was told: a deal and each
-// change of the red label are told as a turn, every card shown in the computer's turn as its cell, every count
+// change of the red label are told as a turn, every card shown, by either player, as its cell, every count
 // that rises as that player's set with its face and count, and the last set of a game with the result. Each is
 // told once, by the very next call, so at the same moment; nothing else is told. Returns the games that ended.
 int Check_News(const NewsSurface& s) {
@@ -74,7 +74,6 @@ int Check_News(const NewsSurface& s) {
     Who red = Who::Nobody;
     bool turnToTell = false;
     std::string toTell;  // the news the next call must be, if any
-    int pointer = 0;
     int sets[2] = {0, 0};
     std::size_t news = 0;
     int ends = 0;
@@ -119,10 +118,8 @@ int Check_News(const NewsSurface& s) {
             const Who now = text == "Set_Label_Colour(Human,Red)" ? Who::Human : Who::Computer;
             if (now != red) turnToTell = true;
             red = now;
-        } else if (std::sscanf(text.c_str(), "Set_Pointer(%d)", &a) == 1) {
-            pointer = a;
         } else if (std::sscanf(text.c_str(), "Show_Piece(%d,%d,%d,%d)", &a, &b, &cell, &slot) == 4) {
-            if (pointer == 12) toTell = "cell " + std::to_string(cell);
+            toTell = "cell " + std::to_string(cell);
         } else if (std::sscanf(text.c_str(), "Set_Bar_Range(%15[^,],%d)", who, &a) == 2) {
             sets[std::string(who) == "Human" ? 0 : 1] = 0;
         } else if (std::sscanf(text.c_str(), "Set_Bar(%15[^,],%d)", who, &a) == 2) {
@@ -194,8 +191,8 @@ bool Play_Games(NewsGame& t, UserKind kind, std::mt19937& rng) {
 }
 
 // Rule: through whole games of every fixed level and of Custom boards, for users who play well and badly, and with a
-// new game begun from the end-of-game question, each turn change, each computer's card, each set and each result is
-// told once, at once, and nothing else is.
+// new game begun from the end-of-game question, each turn change, each card turned, each set and each result is told
+// once, at once, and nothing else is.
 TEST(GameNews, WholeGamesTellEachChangeOnce) {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE(::testing::Message() << "seed " << seed);
@@ -255,9 +252,9 @@ struct Turns : TestGame {
     }
 };
 
-// Rule: the user's set is told with its face and count and the user plays on, untold; a turn without a set passes
-// the turn, told once; the computer's cards are told one by one as they are shown, its set after its last card, and
-// the turn it gives back once, however many sets it took before.
+// Rule: each card is told as it is shown, the user's as the computer's; the user's set is told with its face and
+// count after its last card, and the user plays on, untold; a turn without a set passes the turn, told once; the
+// computer's set is told after its last card, and the turn it gives back once, however many sets it took before.
 TEST(GameNews, TurnsCardsAndSetsAreToldInTheirOrder) {
     Turns t;
     const int mine = 1;
@@ -281,12 +278,17 @@ TEST(GameNews, TurnsCardsAndSetsAreToldInTheirOrder) {
 
     t.Pick(mine);
     t.Pick(pair);
-    EXPECT_EQ(t.surface.told,
-              (std::vector<std::string>{"You take a set: " + t.Face_Of(mine) + ". You have 1 set(s)."}));
+    EXPECT_EQ(t.surface.told, (std::vector<std::string>{
+                                  "cell " + std::to_string(mine),
+                                  "cell " + std::to_string(pair),
+                                  "You take a set: " + t.Face_Of(mine) + ". You have 1 set(s).",
+                              }));
     t.surface.ClearCalls();
     t.Pick(differ[0]);
     t.Pick(differ[1]);
     EXPECT_EQ(t.surface.told, (std::vector<std::string>{
+                                  "cell " + std::to_string(differ[0]),
+                                  "cell " + std::to_string(differ[1]),
                                   "My turn.",
                                   "cell " + std::to_string(theirs),
                                   "cell " + std::to_string(theirPair),
@@ -295,8 +297,8 @@ TEST(GameNews, TurnsCardsAndSetsAreToldInTheirOrder) {
                                   "cell " + std::to_string(last[1]),
                                   "Your turn.",
                               }));
-    // Each at the moment of what it tells: the card with its showing, the turn with the labels.
-    for (const int cell : {theirs, theirPair, last[0], last[1]}) {
+    // Each at the moment of what it tells: a card with its showing, the turn with the labels.
+    for (const int cell : {differ[0], differ[1], theirs, theirPair, last[0], last[1]}) {
         const int shown = t.surface.IndexOf("Announce(cell " + std::to_string(cell) + ")") - 1;
         ASSERT_GE(shown, 0);
         EXPECT_TRUE(Starts(t.surface.calls[static_cast<std::size_t>(shown)].text, "Show_Piece(")) << cell;

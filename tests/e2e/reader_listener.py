@@ -2,11 +2,12 @@
 """A stand-in for a screen reader on the accessibility bus, for screen_reader_news_test.sh.
 
 It listens to the game as Orca does and writes down what Orca would speak of each event, one line each, into
-<folder>/spoken.txt, and every event it got into <folder>/events.txt. What it speaks follows Orca's default script
-(Orca 43 of Debian 12, and the same in later versions): a notification that begins to show is spoken by its name,
-without the word "notification" before it when it lies in a status bar; the object that takes the focus is spoken
-by its name ("focus: ..."); a name or description change is spoken only on the object with the focus, and never on
-a table cell or a label.
+<folder>/spoken.txt, and every event it got into <folder>/events.txt. What it speaks follows Orca's default script,
+as in Orca 43 of Debian 12: a notification that begins to show is spoken by its name, without the word
+"notification" before it when it lies in a status bar (later versions say the word always); the object that takes
+the focus is spoken by its name ("focus: ..."); a name or description change is spoken only on the object with the
+focus, and never on a table cell or a label (later versions speak none that Qt 6.4 tells, whose event does not
+carry the new name).
 
 Meanwhile it plays: once the user's turn is told it turns two covered cards, clicking them where the bus says they
 lie (xdotool), again after a set, until the computer's turn has been told and has handed the turn back. Then it
@@ -119,6 +120,7 @@ def board():
 
 
 def click(cell):
+    state["clicks"] += 1
     x, y, w, h = cell.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1"], check=False)
 
@@ -129,7 +131,7 @@ def heard(line, since=0):
 
 # The play, a step at a time from the main loop: wait for the user's turn, turn two covered cards, then wait for the
 # computer to hand the turn back.
-state = {"step": "wait user", "since": 0}
+state = {"step": "wait user", "since": 0, "clicks": 0}
 
 
 def step():
@@ -226,12 +228,22 @@ for line in lines:
 card = re.compile(r"row (\d+), column (\d+): face up: (.+)")
 i = 0
 user_sets = 0
-# The user's own cards are heard on the board, where the focus is (a click takes the keyboard's cell away, and the
-# reader follows it to the board): of them only the sets are news.
-while i < len(lines) and (lines[i].startswith("You take a set: ") or lines[i].startswith("focus: ")):
-    user_sets += lines[i].startswith("You take a set: ")
+user_cards = 0
+# The user's turn: each card clicked, then a set when there was one. A click also takes the keyboard's cell away
+# and the reader's focus follows it to the board.
+while i < len(lines) and lines[i] != "My turn.":
+    if lines[i].startswith("You take a set: "):
+        user_sets += 1
+    elif card.fullmatch(lines[i]):
+        user_cards += 1
+        if not any(name == lines[i] for _, name in cells):
+            failures.append(f"line {i + 1}: \"{lines[i]}\" is not what the cell said")
+    elif not lines[i].startswith("focus: "):
+        failures.append(f"line {i + 1}: unexpected in the user's turn: {lines[i]}")
     i += 1
 mine = i
+if user_cards != state["clicks"]:
+    failures.append(f"{state['clicks']} cards clicked, {user_cards} heard")
 if i >= len(lines) or lines[i] != "My turn.":
     failures.append(f"line {i + 1}: expected \"My turn.\"")
 else:
@@ -264,7 +276,7 @@ else:
         failures.append(f"spoken after the user's turn was told: {lines[i + 1:]}")
     if computer_cards < 2:
         failures.append("no card of the computer's was spoken")
-    print(f"the computer turned {computer_cards} cards; the user took {user_sets} sets")
+    print(f"the user turned {user_cards} cards and took {user_sets} sets; the computer turned {computer_cards} cards")
 for n, line in enumerate(lines):
     if n >= mine and line.startswith("focus: "):
         failures.append(f"line {n + 1}: the focus moved in the computer's turn: {line}")

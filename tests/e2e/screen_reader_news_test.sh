@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What a screen reader speaks of the real program on a real accessibility bus, through a user's turn and a
-# computer's turn at Beginner: the turn passing, each card the computer turns with its row, column and face, each set
-# taken, the turn coming back, each once, without the focus moving; and the counters as read-only labels.
+# computer's turn at Beginner: each card turned, the user's and the computer's, with its row, column and face, the
+# turn passing, each set taken, the turn coming back, each once, without the focus moving in the computer's turn;
+# and the counters as read-only labels.
 # The bus is at-spi2-core's own, started by its bus launcher in a D-Bus session of the test's; the reader is a
 # listener written with pyatspi that speaks as Orca does (reader_listener.py), and plays the user's cards by where
 # the bus says they lie.

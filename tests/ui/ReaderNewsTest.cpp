@@ -113,10 +113,10 @@ TEST_F(ReaderNewsTest, EachNewsIsOneNotificationShown) {
     EXPECT_TRUE(Screen_Image() == before) << "the news drew something";
 }
 
-// The user's two cards that differ, then the computer's turn at Beginner: a reader hears the turn pass, each card
-// the computer turns by its cell's name, and the turn come back, each once, and nothing of the user's own cards
-// (they are heard where the focus is); the turn labels tell nothing of their own, and the focus stays put.
-TEST_F(ReaderNewsTest, AComputersTurnIsHeardOnceEach) {
+// The user's two cards that differ, then the computer's turn at Beginner: a reader hears each card by its cell's
+// name, the user's and the computer's, the turn pass and come back, each once; the turn labels tell nothing of their
+// own, and the focus stays put.
+TEST_F(ReaderNewsTest, AUsersAndAComputersTurnAreHeardOnceEach) {
     Start_Level(1);
     GameState& g = State();
     g.FlipTime = 0.5f;
@@ -129,12 +129,14 @@ TEST_F(ReaderNewsTest, AComputersTurnIsHeardOnceEach) {
     Play_Human_Pick(window->Game_Bundle(), Col_Of(g, second), Row_Of(g, second));
 
     const std::vector<std::string> spoken = watch.Spoken();
-    ASSERT_GE(spoken.size(), 4u);
-    EXPECT_EQ(spoken.front(), "My turn.");
+    ASSERT_GE(spoken.size(), 6u);
+    EXPECT_EQ(spoken[0], Cell_Words(first));
+    EXPECT_EQ(spoken[1], Cell_Words(second));
+    EXPECT_EQ(spoken[2], "My turn.");
     EXPECT_EQ(spoken.back(), "Your turn.");
     // Between them: the computer's cards, and its sets with them.
     std::size_t cards = 0;
-    for (std::size_t i = 1; i + 1 < spoken.size(); ++i) {
+    for (std::size_t i = 3; i + 1 < spoken.size(); ++i) {
         if (spoken[i].rfind("I take a set: ", 0) == 0) continue;
         EXPECT_EQ(spoken[i].rfind("row ", 0), 0u) << spoken[i];
         EXPECT_NE(spoken[i].find(": face up: "), std::string::npos) << spoken[i];
@@ -142,10 +144,6 @@ TEST_F(ReaderNewsTest, AComputersTurnIsHeardOnceEach) {
     }
     EXPECT_GE(cards, 2u);
     EXPECT_EQ(cards % 2, 0u) << "each of the computer's turns turns two cards";
-    for (const std::string& line : spoken) {
-        EXPECT_NE(line, Cell_Words(first)) << "the user's own card";
-        EXPECT_NE(line, Cell_Words(second)) << "the user's own card";
-    }
     EXPECT_EQ(QApplication::focusWidget(), focused) << "the focus moved";
     for (const char* label : {"HumLab", "PCLab"}) {
         EXPECT_EQ(Reading(label)->text(QAccessible::Description), "") << "a turn label tells the turn again";
