@@ -2,6 +2,7 @@
 
 #include "core/Board.h"
 #include "core/Game.h"
+#include "core/GameNews.h"
 #include "core/GameState.h"
 #include "core/Opponent.h"
 #include "core/Picks.h"
@@ -30,11 +31,13 @@ TurnEnd Human_Pick(Game& game, int col, int row) {
     game.opponent.Human_Card_Turned(g, cell);
     Add_Pick(g, cell);
     s.Show_Piece(col, row, cell, g.PickNo);
+    Announce_Card(s, cell);
     ++g.PickNo;
     if (g.PickNo != g.Equals + 1) return TurnEnd::Open;
 
     // Picks is in face order, so equal first and last faces mean one face throughout.
     const bool set = g.Picks[1].Face == g.Picks[g.Equals].Face;
+    const auto face = g.Picks[1].Face;
     if (set) {
         ++g.HumSets;
         game.opponent.Human_Set_Taken(g, g.Picks[1].Cell);
@@ -43,6 +46,7 @@ TurnEnd Human_Pick(Game& game, int col, int row) {
     Clear_Picks(g);
     s.Set_Counter(Player::Human, g.HumSets);
     s.Set_Bar(Player::Human, g.HumSets);
+    if (set) Announce_Set_Taken(s, g, Player::Human, face);
 
     // One wait and one slot more than the computer's covering: the last slot
     // is empty, so it only lengthens the pause before the turn passes.

@@ -16,3 +16,6 @@ consteval const char* Logic_Text_In(std::string_view context, const char* text) 
     return text;
 }
 #define Logic_Text(context, text) Logic_Text_In(context, text)
+// The same for a text with a count (%n), whose translation has a plural form for each count; the window picks the
+// form by the count it is handed with the text. lupdate reads it as QT_TRANSLATE_N_NOOP.
+#define Logic_Text_N(context, text) Logic_Text_In(context, text)

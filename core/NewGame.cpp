@@ -2,6 +2,7 @@
 
 #include "core/Board.h"
 #include "core/Game.h"
+#include "core/GameNews.h"
 #include "core/GameState.h"
 #include "core/Opponent.h"
 #include "core/RandomSource.h"
@@ -45,9 +46,11 @@ Player New_Game(Game& game) {
     if (computerBegins) {
         s.Set_Label_Colour(Player::Human, LabelColour::Black);
         s.Set_Label_Colour(Player::Computer, LabelColour::Red);
+        Announce_Turn(s, Player::Computer);
         return Player::Computer;
     }
     s.Set_Label_Colour(Player::Computer, LabelColour::Black);
     s.Set_Label_Colour(Player::Human, LabelColour::Red);
+    Announce_Turn(s, Player::Human);
     return Player::Human;
 }

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "core/Announcement.h"
+
 enum class Player { Human, Computer };
 enum class LabelColour { Black, Red };
 
@@ -53,6 +55,13 @@ public:
     virtual void Pump_Events() = 0;
     // Blocks for the time; input made meanwhile waits for the next pump.
     virtual void Sleep(int milliseconds) = 0;
+
+    // Tells a screen reader what has just happened, without moving its focus: spoken once, after what the reader
+    // is saying, in the player's language; nothing changes on the screen. Any news of the game goes this way, at
+    // the moment it happens (core/GameNews.h: whose turn it is, each card turned, each set and the result).
+    // The window's controls still tell their own changes (a cell's name, a counter); a reader speaks those only
+    // where its focus is, so each piece of news is announced once, here.
+    virtual void Announce(const Announcement& news) = 0;
 
     // A modal Yes/No box, Yes the default; true for Yes.
     virtual bool Ask_Yes_No(const std::string& text, const std::string& title) = 0;

@@ -2,6 +2,7 @@
 
 #include "core/BestWinsUpdater.h"
 #include "core/Game.h"
+#include "core/GameNews.h"
 #include "core/GameState.h"
 #include "core/HumanTurn.h"
 #include "core/LogicText.h"
@@ -26,6 +27,7 @@ void Play_Human_Pick(Game& game, int col, int row) {
         case TurnEnd::NoSet:
             s.Set_Label_Colour(Player::Computer, LabelColour::Red);
             s.Set_Label_Colour(Player::Human, LabelColour::Black);
+            Announce_Turn(s, Player::Computer);
             Play_PC_Turn(game);
             break;
         case TurnEnd::SetTaken:
@@ -44,6 +46,9 @@ void Play_PC_Turn(Game& game) {
     if (end == TurnEnd::SetTaken) Play_PC_Turn(game);  // a set earns another turn, nested in this one
     game.surface.Set_Label_Colour(Player::Computer, LabelColour::Black);
     game.surface.Set_Label_Colour(Player::Human, LabelColour::Red);
+    // Only the turn that took no set passes the turn on; the frames around it, unwinding after their sets, set the
+    // labels again but tell nothing: the turn was told once, or a new game dealt meanwhile told who begins.
+    if (end == TurnEnd::NoSet) Announce_Turn(game.surface, Player::Human);
 }
 
 void End_Of_Game(Game& game) {

@@ -2,6 +2,7 @@
 
 #include "core/Board.h"
 #include "core/Game.h"
+#include "core/GameNews.h"
 #include "core/GameState.h"
 #include "core/Picks.h"
 #include "core/RandomSource.h"
@@ -64,6 +65,7 @@ void Show_Cards(Game& game, RecallTable& PCRecall) {
         Remember_Piece(PCRecall, g, cell);
         s.Sleep(kComputerCardPauseMs);
         s.Show_Piece(col, row, cell, j);
+        Announce_Card(s, cell);
     }
 }
 
@@ -83,6 +85,7 @@ void Take_Shown_Set(Game& game, RecallTable& PCRecall) {
     if (PCRecall[k].Face == face) Forget_PC_Set(PCRecall, g, k);
     s.Set_Counter(Player::Computer, g.PCSets);
     s.Set_Bar(Player::Computer, g.PCSets);
+    Announce_Set_Taken(s, g, Player::Computer, face);
 }
 
 }  // namespace

@@ -88,6 +88,42 @@ void FakeSurface::Set_Pointer(int shape) {
     Record([&] { return std::string("Set_Pointer(" + std::to_string(shape) + ")"); });
 }
 
+std::string Told_Text(const Announcement& news) {
+    auto part = [&news](std::size_t i) -> std::string {
+        if (i >= news.parts.size()) return "?";
+        const Announcement::Part& p = news.parts[i];
+        switch (p.kind) {
+            case Announcement::Part::Kind::Face:
+                return "face " + std::to_string(p.value);
+            case Announcement::Part::Kind::Cell:
+                return "cell " + std::to_string(p.value);
+            case Announcement::Part::Kind::Number:
+                break;
+        }
+        return std::to_string(p.value);
+    };
+    if (news.text == nullptr) return part(0);
+    std::string out;
+    for (const char* c = news.text; *c != '\0'; ++c) {
+        if (c[0] == '%' && c[1] == 'n') {
+            out += std::to_string(news.count);
+            ++c;
+        } else if (c[0] == '%' && c[1] >= '1' && c[1] <= '9') {
+            out += part(static_cast<std::size_t>(c[1] - '1'));
+            ++c;
+        } else {
+            out += *c;
+        }
+    }
+    return out;
+}
+
+void FakeSurface::Announce(const Announcement& news) {
+    if (!recording) return;
+    told.push_back(Told_Text(news));
+    calls.push_back({nowMs, "Announce(" + told.back() + ")"});
+}
+
 void FakeSurface::Pump_Events() {
     Record([&] { return std::string("Pump_Events()"); });
     if (onPump) onPump();

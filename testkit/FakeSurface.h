@@ -36,6 +36,7 @@ public:
     void Set_Pointer(int shape) override;
     void Pump_Events() override;
     void Sleep(int milliseconds) override;
+    void Announce(const Announcement& news) override;
     bool Ask_Yes_No(const std::string& text, const std::string& title) override;
     [[noreturn]] void Quit_Game() override;
     void Show_Match_Me_Memory(int cards) override;
@@ -73,6 +74,10 @@ public:
     bool recording = true;
 
     std::vector<Call> calls;
+    // The news told to a screen reader, in order, as English words with their places filled: a face as
+    // "face <image>", a cell as "cell <cell>" and a count as digits ("I take a set: face 3. I have 2 set(s).").
+    // Also in calls, as "Announce(<news>)". Kept only when recording.
+    std::vector<std::string> told;
 
     // The virtual time of the first recorded call with this text at or after fromIndex, if any.
     std::optional<long long> TimeOf(const std::string& text, std::size_t fromIndex = 0) const;
@@ -81,7 +86,10 @@ public:
     int Count(const std::string& text) const;
     // Just the texts, in order.
     std::vector<std::string> Texts() const;
-    void ClearCalls() { calls.clear(); }
+    void ClearCalls() {
+        calls.clear();
+        told.clear();
+    }
 
 private:
     // Records the call's text, made only when recording.
@@ -92,3 +100,5 @@ private:
 };
 
 const char* Name(Player who);
+// A piece of news as the recording surface keeps it (FakeSurface::told).
+std::string Told_Text(const Announcement& news);

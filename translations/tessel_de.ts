@@ -24,6 +24,14 @@ Version %1</translation>
     </message>
 </context>
 <context>
+    <name>Announcer</name>
+    <message>
+        <source>Game news</source>
+        <extracomment>A screen reader&apos;s name of the place that tells the game&apos;s news: whose turn it is, the cards turned, the sets.</extracomment>
+        <translation>Spielgeschehen</translation>
+    </message>
+</context>
+<context>
     <name>BestWins</name>
     <message>
         <source>Beginners:</source>
@@ -475,6 +483,56 @@ Version %1</translation>
         <source>End of Game</source>
         <translation>Spielende</translation>
     </message>
+    <message>
+        <source>Your turn.</source>
+        <extracomment>Told to a screen reader when the turn passes to the player.</extracomment>
+        <translation>Du bist am Zug.</translation>
+    </message>
+    <message>
+        <source>My turn.</source>
+        <extracomment>Told to a screen reader when the turn passes to the computer, which speaks of itself.</extracomment>
+        <translation>Ich bin am Zug.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You take a set: %1. You have %n set(s).</source>
+        <extracomment>Told to a screen reader when the player takes a set; %1 is the face&apos;s name, such as &quot;green heart&quot;, %n the sets the player has now.</extracomment>
+        <translation>
+            <numerusform>Du räumst einen Satz ab: %1. Du hast %n Satz.</numerusform>
+            <numerusform>Du räumst einen Satz ab: %1. Du hast %n Sätze.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>I take a set: %1. I have %n set(s).</source>
+        <extracomment>Told to a screen reader when the computer takes a set; %1 is the face&apos;s name, %n the computer&apos;s sets.</extracomment>
+        <translation>
+            <numerusform>Ich räume einen Satz ab: %1. Ich habe %n Satz.</numerusform>
+            <numerusform>Ich räume einen Satz ab: %1. Ich habe %n Sätze.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Game over: you win, %n set(s) to %1.</source>
+        <extracomment>Told to a screen reader at the end of a game the player won: %n the player&apos;s sets, %1 the computer&apos;s.</extracomment>
+        <translation>
+            <numerusform>Spielende: Du gewinnst, %n Satz zu %1.</numerusform>
+            <numerusform>Spielende: Du gewinnst, %n Sätze zu %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Game over: I win, %n set(s) to %1.</source>
+        <extracomment>Told to a screen reader at the end of a game the computer won: %n its sets, %1 the player&apos;s.</extracomment>
+        <translation>
+            <numerusform>Spielende: Ich gewinne, %n Satz zu %1.</numerusform>
+            <numerusform>Spielende: Ich gewinne, %n Sätze zu %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Game over: a draw, %n set(s) each.</source>
+        <extracomment>Told to a screen reader at the end of a drawn game: %n the sets each player took.</extracomment>
+        <translation>
+            <numerusform>Spielende: Unentschieden, je %n Satz.</numerusform>
+            <numerusform>Spielende: Unentschieden, je %n Sätze.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -615,6 +673,25 @@ Aufdeckzeit, um einzustellen, wie lange ein Feld aufgedeckt bleibt.</translation
     </message>
 </context>
 <context>
+    <name>SetsCounter</name>
+    <message numerus="yes">
+        <source>You: %n set(s)</source>
+        <extracomment>A screen reader&apos;s name of the player&apos;s counter: the caption &quot;You:&quot; and the sets taken.</extracomment>
+        <translation>
+            <numerusform>Du: %n Satz</numerusform>
+            <numerusform>Du: %n Sätze</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Me: %n set(s)</source>
+        <extracomment>A screen reader&apos;s name of the computer&apos;s counter: the caption &quot;Me:&quot; and the sets it took.</extracomment>
+        <translation>
+            <numerusform>Ich: %n Satz</numerusform>
+            <numerusform>Ich: %n Sätze</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Tessel</name>
     <message>
         <source>&amp;Game</source>
@@ -713,14 +790,6 @@ Aufdeckzeit, um einzustellen, wie lange ein Feld aufgedeckt bleibt.</translation
             <numerusform>%n Satz abgeräumt</numerusform>
             <numerusform>%n Sätze abgeräumt</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>your turn</source>
-        <translation>du bist am Zug</translation>
-    </message>
-    <message>
-        <source>my turn</source>
-        <translation>ich bin am Zug</translation>
     </message>
     <message>
         <source>&amp;Yes</source>

@@ -23,6 +23,14 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>Announcer</name>
+    <message>
+        <source>Game news</source>
+        <extracomment>A screen reader&apos;s name of the place that tells the game&apos;s news: whose turn it is, the cards turned, the sets.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BestWins</name>
     <message>
         <source>Beginners:</source>
@@ -474,6 +482,56 @@ Version %1</source>
         <source>End of Game</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Your turn.</source>
+        <extracomment>Told to a screen reader when the turn passes to the player.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My turn.</source>
+        <extracomment>Told to a screen reader when the turn passes to the computer, which speaks of itself.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>You take a set: %1. You have %n set(s).</source>
+        <extracomment>Told to a screen reader when the player takes a set; %1 is the face&apos;s name, such as &quot;green heart&quot;, %n the sets the player has now.</extracomment>
+        <translation>
+            <numerusform>You take a set: %1. You have %n set.</numerusform>
+            <numerusform>You take a set: %1. You have %n sets.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>I take a set: %1. I have %n set(s).</source>
+        <extracomment>Told to a screen reader when the computer takes a set; %1 is the face&apos;s name, %n the computer&apos;s sets.</extracomment>
+        <translation>
+            <numerusform>I take a set: %1. I have %n set.</numerusform>
+            <numerusform>I take a set: %1. I have %n sets.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Game over: you win, %n set(s) to %1.</source>
+        <extracomment>Told to a screen reader at the end of a game the player won: %n the player&apos;s sets, %1 the computer&apos;s.</extracomment>
+        <translation>
+            <numerusform>Game over: you win, %n set to %1.</numerusform>
+            <numerusform>Game over: you win, %n sets to %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Game over: I win, %n set(s) to %1.</source>
+        <extracomment>Told to a screen reader at the end of a game the computer won: %n its sets, %1 the player&apos;s.</extracomment>
+        <translation>
+            <numerusform>Game over: I win, %n set to %1.</numerusform>
+            <numerusform>Game over: I win, %n sets to %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Game over: a draw, %n set(s) each.</source>
+        <extracomment>Told to a screen reader at the end of a drawn game: %n the sets each player took.</extracomment>
+        <translation>
+            <numerusform>Game over: a draw, %n set each.</numerusform>
+            <numerusform>Game over: a draw, %n sets each.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -613,6 +671,25 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>SetsCounter</name>
+    <message numerus="yes">
+        <source>You: %n set(s)</source>
+        <extracomment>A screen reader&apos;s name of the player&apos;s counter: the caption &quot;You:&quot; and the sets taken.</extracomment>
+        <translation>
+            <numerusform>You: %n set</numerusform>
+            <numerusform>You: %n sets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Me: %n set(s)</source>
+        <extracomment>A screen reader&apos;s name of the computer&apos;s counter: the caption &quot;Me:&quot; and the sets it took.</extracomment>
+        <translation>
+            <numerusform>Me: %n set</numerusform>
+            <numerusform>Me: %n sets</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Tessel</name>
     <message>
         <source>&amp;Game</source>
@@ -711,14 +788,6 @@ Version %1</source>
             <numerusform>%n set taken</numerusform>
             <numerusform>%n sets taken</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>your turn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>my turn</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Yes</source>

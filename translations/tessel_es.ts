@@ -24,6 +24,14 @@ Versión %1</translation>
     </message>
 </context>
 <context>
+    <name>Announcer</name>
+    <message>
+        <source>Game news</source>
+        <extracomment>A screen reader&apos;s name of the place that tells the game&apos;s news: whose turn it is, the cards turned, the sets.</extracomment>
+        <translation>Novedades de la partida</translation>
+    </message>
+</context>
+<context>
     <name>BestWins</name>
     <message>
         <source>Beginners:</source>
@@ -475,6 +483,56 @@ Versión %1</translation>
         <source>End of Game</source>
         <translation>Fin de la partida</translation>
     </message>
+    <message>
+        <source>Your turn.</source>
+        <extracomment>Told to a screen reader when the turn passes to the player.</extracomment>
+        <translation>Tu turno.</translation>
+    </message>
+    <message>
+        <source>My turn.</source>
+        <extracomment>Told to a screen reader when the turn passes to the computer, which speaks of itself.</extracomment>
+        <translation>Mi turno.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You take a set: %1. You have %n set(s).</source>
+        <extracomment>Told to a screen reader when the player takes a set; %1 is the face&apos;s name, such as &quot;green heart&quot;, %n the sets the player has now.</extracomment>
+        <translation>
+            <numerusform>Ganas un grupo: %1. Tienes %n grupo.</numerusform>
+            <numerusform>Ganas un grupo: %1. Tienes %n grupos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>I take a set: %1. I have %n set(s).</source>
+        <extracomment>Told to a screen reader when the computer takes a set; %1 is the face&apos;s name, %n the computer&apos;s sets.</extracomment>
+        <translation>
+            <numerusform>Gano un grupo: %1. Tengo %n grupo.</numerusform>
+            <numerusform>Gano un grupo: %1. Tengo %n grupos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Game over: you win, %n set(s) to %1.</source>
+        <extracomment>Told to a screen reader at the end of a game the player won: %n the player&apos;s sets, %1 the computer&apos;s.</extracomment>
+        <translation>
+            <numerusform>Fin de la partida: ganas, %n grupo a %1.</numerusform>
+            <numerusform>Fin de la partida: ganas, %n grupos a %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Game over: I win, %n set(s) to %1.</source>
+        <extracomment>Told to a screen reader at the end of a game the computer won: %n its sets, %1 the player&apos;s.</extracomment>
+        <translation>
+            <numerusform>Fin de la partida: gano yo, %n grupo a %1.</numerusform>
+            <numerusform>Fin de la partida: gano yo, %n grupos a %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Game over: a draw, %n set(s) each.</source>
+        <extracomment>Told to a screen reader at the end of a drawn game: %n the sets each player took.</extracomment>
+        <translation>
+            <numerusform>Fin de la partida: empate, %n grupo cada uno.</numerusform>
+            <numerusform>Fin de la partida: empate, %n grupos cada uno.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -615,6 +673,25 @@ Tiempo boca arriba, para elegir cuánto tiempo queda boca arriba una casilla.</t
     </message>
 </context>
 <context>
+    <name>SetsCounter</name>
+    <message numerus="yes">
+        <source>You: %n set(s)</source>
+        <extracomment>A screen reader&apos;s name of the player&apos;s counter: the caption &quot;You:&quot; and the sets taken.</extracomment>
+        <translation>
+            <numerusform>Tú: %n grupo</numerusform>
+            <numerusform>Tú: %n grupos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Me: %n set(s)</source>
+        <extracomment>A screen reader&apos;s name of the computer&apos;s counter: the caption &quot;Me:&quot; and the sets it took.</extracomment>
+        <translation>
+            <numerusform>Yo: %n grupo</numerusform>
+            <numerusform>Yo: %n grupos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Tessel</name>
     <message>
         <source>&amp;Game</source>
@@ -713,14 +790,6 @@ Tiempo boca arriba, para elegir cuánto tiempo queda boca arriba una casilla.</t
             <numerusform>%n grupo ganado</numerusform>
             <numerusform>%n grupos ganados</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>your turn</source>
-        <translation>tu turno</translation>
-    </message>
-    <message>
-        <source>my turn</source>
-        <translation>mi turno</translation>
     </message>
     <message>
         <source>&amp;Yes</source>

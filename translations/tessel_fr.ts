@@ -24,6 +24,14 @@ Version %1</translation>
     </message>
 </context>
 <context>
+    <name>Announcer</name>
+    <message>
+        <source>Game news</source>
+        <extracomment>A screen reader&apos;s name of the place that tells the game&apos;s news: whose turn it is, the cards turned, the sets.</extracomment>
+        <translation>Nouvelles de la partie</translation>
+    </message>
+</context>
+<context>
     <name>BestWins</name>
     <message>
         <source>Beginners:</source>
@@ -475,6 +483,56 @@ Version %1</translation>
         <source>End of Game</source>
         <translation>Fin de la partie</translation>
     </message>
+    <message>
+        <source>Your turn.</source>
+        <extracomment>Told to a screen reader when the turn passes to the player.</extracomment>
+        <translation>À vous de jouer.</translation>
+    </message>
+    <message>
+        <source>My turn.</source>
+        <extracomment>Told to a screen reader when the turn passes to the computer, which speaks of itself.</extracomment>
+        <translation>À moi de jouer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You take a set: %1. You have %n set(s).</source>
+        <extracomment>Told to a screen reader when the player takes a set; %1 is the face&apos;s name, such as &quot;green heart&quot;, %n the sets the player has now.</extracomment>
+        <translation>
+            <numerusform>Vous prenez une série&#xa0;: %1. Vous avez %n série.</numerusform>
+            <numerusform>Vous prenez une série&#xa0;: %1. Vous avez %n séries.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>I take a set: %1. I have %n set(s).</source>
+        <extracomment>Told to a screen reader when the computer takes a set; %1 is the face&apos;s name, %n the computer&apos;s sets.</extracomment>
+        <translation>
+            <numerusform>Je prends une série&#xa0;: %1. J’ai %n série.</numerusform>
+            <numerusform>Je prends une série&#xa0;: %1. J’ai %n séries.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Game over: you win, %n set(s) to %1.</source>
+        <extracomment>Told to a screen reader at the end of a game the player won: %n the player&apos;s sets, %1 the computer&apos;s.</extracomment>
+        <translation>
+            <numerusform>Fin de la partie&#xa0;: vous gagnez, %n série à %1.</numerusform>
+            <numerusform>Fin de la partie&#xa0;: vous gagnez, %n séries à %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Game over: I win, %n set(s) to %1.</source>
+        <extracomment>Told to a screen reader at the end of a game the computer won: %n its sets, %1 the player&apos;s.</extracomment>
+        <translation>
+            <numerusform>Fin de la partie&#xa0;: je gagne, %n série à %1.</numerusform>
+            <numerusform>Fin de la partie&#xa0;: je gagne, %n séries à %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Game over: a draw, %n set(s) each.</source>
+        <extracomment>Told to a screen reader at the end of a drawn game: %n the sets each player took.</extracomment>
+        <translation>
+            <numerusform>Fin de la partie&#xa0;: égalité, %n série chacun.</numerusform>
+            <numerusform>Fin de la partie&#xa0;: égalité, %n séries chacun.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -615,6 +673,25 @@ Temps d’affichage, pour choisir combien de temps une case reste retournée.</t
     </message>
 </context>
 <context>
+    <name>SetsCounter</name>
+    <message numerus="yes">
+        <source>You: %n set(s)</source>
+        <extracomment>A screen reader&apos;s name of the player&apos;s counter: the caption &quot;You:&quot; and the sets taken.</extracomment>
+        <translation>
+            <numerusform>Vous&#xa0;: %n série</numerusform>
+            <numerusform>Vous&#xa0;: %n séries</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Me: %n set(s)</source>
+        <extracomment>A screen reader&apos;s name of the computer&apos;s counter: the caption &quot;Me:&quot; and the sets it took.</extracomment>
+        <translation>
+            <numerusform>Moi&#xa0;: %n série</numerusform>
+            <numerusform>Moi&#xa0;: %n séries</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Tessel</name>
     <message>
         <source>&amp;Game</source>
@@ -713,14 +790,6 @@ Temps d’affichage, pour choisir combien de temps une case reste retournée.</t
             <numerusform>%n série prise</numerusform>
             <numerusform>%n séries prises</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>your turn</source>
-        <translation>à vous de jouer</translation>
-    </message>
-    <message>
-        <source>my turn</source>
-        <translation>à moi de jouer</translation>
     </message>
     <message>
         <source>&amp;Yes</source>

@@ -10,7 +10,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -39,12 +38,15 @@
 #include "look/FitToTexts.h"
 #include "look/Geometry.h"
 #include "settings/Settings.h"
+#include "ui/Announcer.h"
 #include "ui/BoardAccessible.h"
 #include "ui/BoardReading.h"
 #include "ui/BoardView.h"
 #include "ui/FaceSlot.h"
 #include "ui/FieldLayout.h"
 #include "ui/FocusRing.h"
+#include "ui/NewsText.h"
+#include "ui/SetsCounter.h"
 #include "ui/TesselMenuBar.h"
 
 namespace {
@@ -77,15 +79,13 @@ QLabel* Make_Label(const char* name, const QString& caption, QWidget* parent) {
     return label;
 }
 
-QLineEdit* Make_Counter(const char* name, QWidget* parent) {
-    auto* counter = new QLineEdit(QStringLiteral("Text1"), parent);
+SetsCounter* Make_Counter(Player who, const char* name, QWidget* parent) {
+    auto* counter = new SetsCounter(who, parent);
     counter->setObjectName(QString::fromLatin1(name));
     counter->setFont(Status_Font());
     counter->setFrame(false);
     counter->setAlignment(Qt::AlignCenter);
     counter->setTextMargins(0, 0, 0, 0);
-    // The user may type into it, but the window does not open with a caret in it.
-    counter->setFocusPolicy(Qt::ClickFocus);
     Set_Background(*counter, QPalette::Base);
     return counter;
 }
@@ -154,8 +154,10 @@ Tessel::Tessel(RandomSource* random)
         return Board_Has_The_Keys(window) && boardView_->Would_Change_Nothing(key);
     });
 
-    // Screen readers meet the board as a table of named cells.
+    // Screen readers meet the board as a table of named cells, the counters as labels, and hear the game's news.
     QAccessible::installFactory(Board_Accessible_Factory);
+    QAccessible::installFactory(SetsCounter::Accessible_Factory);
+    QAccessible::installFactory(Announcer::Accessible_Factory);
     boardReading_ = new BoardReading(state_, faceSlots_, boardView_);
 
     Build_Status_Row();
@@ -169,18 +171,19 @@ Tessel::~Tessel() {
 void Tessel::Build_Status_Row() {
     //: The status row's caption of the player's counter; the computer speaks ("Me:").
     humLab_ = Make_Label("HumLab", tr("You:"), client_);
-    humCounter_ = Make_Counter("HumPerC", client_);
+    humCounter_ = Make_Counter(Player::Human, "HumPerC", client_);
     humBar_ = Make_Bar("SpielerBar", client_);
     //: The status row's caption of the computer's counter: the computer speaks of itself.
     pcLab_ = Make_Label("PCLab", tr("Me:"), client_);
-    pcCounter_ = Make_Counter("PCPerC", client_);
+    pcCounter_ = Make_Counter(Player::Computer, "PCPerC", client_);
     pcBar_ = Make_Bar("PCBar", client_);
 
-    // A screen reader names each counter by the caption beside it ("You:" 4) and each bar by whose sets it shows.
+    // Each caption labels its counter for a screen reader, and each bar says whose sets it shows.
     humLab_->setBuddy(humCounter_);
     pcLab_->setBuddy(pcCounter_);
     humBar_->setAccessibleName(tr("Your sets"));
     pcBar_->setAccessibleName(tr("My sets"));
+    announcer_ = new Announcer(client_);
 }
 
 void Tessel::Build_Menus() {
@@ -274,7 +277,7 @@ void Tessel::Load() {
 }
 
 void Tessel::Set_Counter(Player who, int sets) {
-    (who == Player::Human ? humCounter_ : pcCounter_)->setText(QString::number(sets));
+    (who == Player::Human ? humCounter_ : pcCounter_)->Show_Sets(sets);
     // The counters follow the cards of a set taken at once.
     boardReading_->Announce_Changes();
 }
@@ -288,8 +291,9 @@ void Tessel::Set_Bar_Range(Player who, int maximum) {
 void Tessel::Set_Bar(Player who, int value) {
     QProgressBar* bar = who == Player::Human ? humBar_ : pcBar_;
     bar->setValue(value);
-    // A screen reader gives a bar as a share; the sets themselves, in words.
-    bar->setAccessibleDescription(tr("%n set(s) taken", nullptr, value));
+    // A screen reader gives a bar as a share; the sets themselves, in words, told when they change.
+    const QString taken = tr("%n set(s) taken", nullptr, value);
+    if (bar->accessibleDescription() != taken) bar->setAccessibleDescription(taken);
     // The bar skips repainting steps narrower than the style's chunk, so the
     // first set of 32 would not show; every set must.
     bar->update();
@@ -300,9 +304,8 @@ void Tessel::Set_Label_Colour(Player who, LabelColour colour) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour == LabelColour::Red ? QColor(255, 0, 0) : QColor(0, 0, 0));
     label->setPalette(palette);
-    // The red that marks whose turn it is, in words.
-    const QString turn = who == Player::Human ? tr("your turn") : tr("my turn");
-    label->setAccessibleDescription(colour == LabelColour::Red ? turn : QString());
+    // The red is not told: each turn change is news the game tells once (Announce), where a pair of labels would
+    // tell it twice, and again from every turn that unwinds.
 }
 
 void Tessel::Set_Time_Check(int item, bool checked) {
@@ -472,6 +475,8 @@ void Tessel::Sleep(int milliseconds) {
     end.start(static_cast<int>(left));
     loop.exec();
 }
+
+void Tessel::Announce(const Announcement& news) { announcer_->Announce(News_Text(news, *boardReading_)); }
 
 bool Tessel::Ask_Yes_No(const std::string& text, const std::string& title) {
     if (asker_) return asker_(text, title);

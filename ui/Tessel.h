@@ -18,6 +18,7 @@
 #include "settings/SettingsFile.h"
 #include "ui/HeldInput.h"
 
+class Announcer;
 class BestWinsService;
 class BoardReading;
 class BoardView;
@@ -28,9 +29,9 @@ class HelpMenu;
 class MatchMeHistory;
 class QAction;
 class QLabel;
-class QLineEdit;
 class QProgressBar;
 class RandomSource;
+class SetsCounter;
 
 class Tessel final : public QMainWindow, public WindowSurface {
     // Its texts are translated in the context "Tessel".
@@ -85,6 +86,7 @@ public:
     void Set_Pointer(int shape) override;
     void Pump_Events() override;
     void Sleep(int milliseconds) override;
+    void Announce(const Announcement& news) override;
     bool Ask_Yes_No(const std::string& text, const std::string& title) override;
     [[noreturn]] void Quit_Game() override;
     // The window's title: "Tessel", or at Match Me the computer's memory. The one place that says it.
@@ -129,11 +131,13 @@ private:
     std::array<FaceSlot*, 12> faceSlots_{};  // Mould0..Mould11, the face-up slots
     FocusRing* focusRing_ = nullptr;         // FocusRing
     QLabel* humLab_ = nullptr;               // HumLab: "You:"
-    QLineEdit* humCounter_ = nullptr;        // HumPerC: the user's sets
+    SetsCounter* humCounter_ = nullptr;      // HumPerC: the user's sets
     QProgressBar* humBar_ = nullptr;         // SpielerBar
     QLabel* pcLab_ = nullptr;                // PCLab: "Me:"
-    QLineEdit* pcCounter_ = nullptr;         // PCPerC: the computer's sets
+    SetsCounter* pcCounter_ = nullptr;       // PCPerC: the computer's sets
     QProgressBar* pcBar_ = nullptr;          // PCBar
+    // The game's news for a screen reader: a status bar without a size, drawing nothing.
+    Announcer* announcer_ = nullptr;         // Announcer
 
     std::array<QAction*, 6> mnutime_{};      // 1..5
     std::array<bool, 6> timeChecked_{};      // what the game last set on mnutime(1..5)

@@ -86,6 +86,7 @@ TEST_F(NewGameFixture, UserBeginsWithAFreshState) {
         "Refresh_Board()",
         "Set_Label_Colour(Computer,Black)",
         "Set_Label_Colour(Human,Red)",
+        "Announce(Your turn.)",
     };
     EXPECT_EQ(surface.Texts(), expected);
 }

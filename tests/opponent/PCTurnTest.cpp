@@ -46,7 +46,8 @@ struct ComputerTurn : TestGame {
 
 class ComputerTurnTiming : public ::testing::TestWithParam<TimingCase> {};
 
-// Rule: card j is shown 0.6 j s into the turn; slot j is hidden 0.6 Equals + 0.7 + j flip times in; then the labels change.
+// Rule: card j is shown 0.6 j s into the turn; slot j is hidden 0.6 Equals + 0.7 + j flip times in; then the labels
+// change and the user's turn is told, at the same moment.
 TEST_P(ComputerTurnTiming, ShowsAndCoversOnTheClock) {
     const TimingCase c = GetParam();
     ComputerTurn t(c.level, c.flip);
@@ -68,7 +69,8 @@ TEST_P(ComputerTurnTiming, ShowsAndCoversOnTheClock) {
     EXPECT_EQ(t.surface.Count("Hide_Piece(" + std::to_string(e + 1) + ")"), 0);
     const long long end = 600 * e + 700 + e * flipMs;
     EXPECT_EQ(t.surface.TimeOf("Set_Label_Colour(Human,Red)"), end);
-    EXPECT_EQ(t.surface.calls.back().text, "Set_Label_Colour(Human,Red)");
+    EXPECT_EQ(t.surface.TimeOf("Announce(Your turn.)"), end);
+    EXPECT_EQ(t.surface.calls.back().text, "Announce(Your turn.)");
     EXPECT_EQ(t.surface.pointer, 0);
     EXPECT_EQ(t.state.TurnNo, 2);
 }

@@ -4,7 +4,6 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -265,18 +264,19 @@ TEST_F(ScreenReaderTest, EveryTurnedCardIsHeardThroughAWholeTurn) {
     EXPECT_GE(computerCards, 2) << "the computer's turn was not heard";
 }
 
-// The status row: each counter is named by the caption beside it and reads its number, each bar says whose sets it
-// counts, and the red caption's turn is said in words (Qt tells the reader of each change of description).
-TEST_F(ScreenReaderTest, StatusRowSaysTheCountsAndWhoseTurnItIs) {
+// The status row: each counter is named by the caption beside it with its count and reads its number, each bar says
+// whose sets it counts. Whose turn it is, marked red, is news the game tells (ReaderNewsTest).
+TEST_F(ScreenReaderTest, StatusRowSaysTheCounts) {
     Start_Level(1);
     auto read = [](QWidget* w, QAccessible::Text t) { return QAccessible::queryAccessibleInterface(w)->text(t); };
     auto* humPerC = Child<QLineEdit>("HumPerC");
     auto* pcPerC = Child<QLineEdit>("PCPerC");
     window->Set_Counter(Player::Human, 4);
     window->Set_Counter(Player::Computer, 2);
-    EXPECT_EQ(read(humPerC, QAccessible::Name), "You:");
+    // Their names in words, with the plural forms of the English translation: ReaderNewsTest.
+    EXPECT_TRUE(read(humPerC, QAccessible::Name).startsWith("You: 4 set"));
     EXPECT_EQ(read(humPerC, QAccessible::Value), "4");
-    EXPECT_EQ(read(pcPerC, QAccessible::Name), "Me:");
+    EXPECT_TRUE(read(pcPerC, QAccessible::Name).startsWith("Me: 2 set"));
     EXPECT_EQ(read(pcPerC, QAccessible::Value), "2");
 
     for (auto [name, said] : {std::pair{"SpielerBar", "Your sets"}, std::pair{"PCBar", "My sets"}}) {
@@ -287,17 +287,6 @@ TEST_F(ScreenReaderTest, StatusRowSaysTheCountsAndWhoseTurnItIs) {
     window->Set_Bar(Player::Computer, 2);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(Child<QProgressBar>("PCBar"))->valueInterface()->currentValue(),
               2);
-
-    auto* humLab = Child<QLabel>("HumLab");
-    auto* pcLab = Child<QLabel>("PCLab");
-    // The user begins in these tests.
-    EXPECT_EQ(read(humLab, QAccessible::Description), "your turn");
-    EXPECT_EQ(read(pcLab, QAccessible::Description), "");
-
-    window->Set_Label_Colour(Player::Computer, LabelColour::Red);
-    window->Set_Label_Colour(Player::Human, LabelColour::Black);
-    EXPECT_EQ(read(humLab, QAccessible::Description), "");
-    EXPECT_EQ(read(pcLab, QAccessible::Description), "my turn");
 }
 
 // The end-of-game question reads its title, its text and two named buttons.
