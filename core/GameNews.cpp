@@ -3,6 +3,7 @@
 #include "core/FaceImages.h"
 #include "core/GameState.h"
 #include "core/LogicText.h"
+#include "core/MatchMe.h"
 
 namespace {
 
@@ -48,5 +49,12 @@ void Announce_Set_Taken(WindowSurface& surface, const GameState& g, Player who, 
     } else {
         //: Told to a screen reader at the end of a drawn game: %n the sets each player took.
         Tell(surface, Logic_Text_N("GameText", "Game over: a draw, %n set(s) each."), g.HumSets);
+    }
+    if (g.Level == kMatchMeLevel) {
+        // The memory the game's end will give the next game, told now for the same reason as the result.
+        const MatchMeStanding next = Match_Me_After_Game(g.MatchMe, g.HumSets, g.PCSets, g.TotalSets);
+        //: Told to a screen reader at the end of a Match Me game, after the result: %n the cards the computer
+        //: keeps in mind in the next game.
+        Tell(surface, Logic_Text_N("GameText", "Match Me: in the next game I keep %n card(s) in mind."), next.cards);
     }
 }

@@ -15,6 +15,7 @@ void Announce_Turn(WindowSurface& surface, Player who);
 // cell's new name without the name itself, and no version of Orca speaks a table cell's name change so told.
 void Announce_Card(WindowSurface& surface, int cell);
 // who has just taken the set of face (a face id of the Board table) and holds the counts in g; when it was the
-// last set, the result follows at once: the question that ends the game moves the reader's focus, and what it
-// had not spoken by then would be lost, so the result is told ahead of the covering's pauses.
+// last set, the result follows at once (and at Match Me the memory of the next game): the question that ends the
+// game moves the reader's focus, and what it had not spoken by then would be lost, so the result is told ahead of
+// the covering's pauses.
 void Announce_Set_Taken(WindowSurface& surface, const GameState& g, Player who, std::int16_t face);

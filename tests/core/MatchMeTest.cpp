@@ -144,8 +144,8 @@ TEST(MatchMeLevel, DealsBeginnersBoardWithTheStandingsMemory) {
     EXPECT_EQ(t.state.MatchMe, Standing(23, 2, T::Up, 7, 20)) << "a game left for another level does not count";
 }
 
-// Rule: a finished Match Me game moves the memory, keeps the standing and shows it before the question; the next
-// game is dealt with it.
+// Rule: a finished Match Me game moves the memory, keeps the standing, tells a screen reader and shows it before the
+// question; the next game is dealt with it.
 TEST(MatchMeLevel, FinishedGameMovesTheMemoryForTheNextGame) {
     struct Case {
         int userSets;  // at the end, the last set the user's
@@ -164,6 +164,11 @@ TEST(MatchMeLevel, FinishedGameMovesTheMemoryForTheNextGame) {
         const int shown = t.surface.IndexOf("Show_Match_Me_Memory(" + std::to_string(c.cards) + ")");
         EXPECT_GE(shown, 0);
         EXPECT_LT(shown, t.surface.IndexOf("Ask_Yes_No(  Do you want to play again?!!|End of Game)"));
+        // A screen reader hears the same memory with the result, before the covering and the question take over.
+        const int told = t.surface.IndexOf("Announce(Match Me: in the next game I keep " + std::to_string(c.cards) +
+                                           " card(s) in mind.)");
+        EXPECT_GE(told, 0);
+        EXPECT_LT(told, shown);
         EXPECT_TRUE(t.bestWins.offered.size() == 1) << "Best Wins is offered the result and leaves Match Me out";
         // Yes dealt a new game, against the new memory.
         EXPECT_EQ(t.state.HumSets + t.state.PCSets, 0);
