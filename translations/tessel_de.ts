@@ -533,6 +533,14 @@ Version %1</translation>
             <numerusform>Spielende: Unentschieden, je %n Sätze.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Match Me: in the next game I keep %n card(s) in mind.</source>
+        <extracomment>Told to a screen reader at the end of a Match Me game, after the result: %n the cards the computer keeps in mind in the next game.</extracomment>
+        <translation>
+            <numerusform>Auf Augenhöhe: Im nächsten Spiel merke ich mir %n Karte.</numerusform>
+            <numerusform>Auf Augenhöhe: Im nächsten Spiel merke ich mir %n Karten.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

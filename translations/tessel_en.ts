@@ -532,6 +532,14 @@ Version %1</source>
             <numerusform>Game over: a draw, %n sets each.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Match Me: in the next game I keep %n card(s) in mind.</source>
+        <extracomment>Told to a screen reader at the end of a Match Me game, after the result: %n the cards the computer keeps in mind in the next game.</extracomment>
+        <translation>
+            <numerusform>Match Me: in the next game I keep %n card in mind.</numerusform>
+            <numerusform>Match Me: in the next game I keep %n cards in mind.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

@@ -533,6 +533,14 @@ Versión %1</translation>
             <numerusform>Fin de la partida: empate, %n grupos cada uno.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Match Me: in the next game I keep %n card(s) in mind.</source>
+        <extracomment>Told to a screen reader at the end of a Match Me game, after the result: %n the cards the computer keeps in mind in the next game.</extracomment>
+        <translation>
+            <numerusform>A tu medida: en la próxima partida recuerdo %n carta.</numerusform>
+            <numerusform>A tu medida: en la próxima partida recuerdo %n cartas.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

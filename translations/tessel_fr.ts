@@ -187,7 +187,7 @@ Version %1</translation>
     </message>
     <message>
         <source>the Wayland compositor at %1 did not answer within %2 s</source>
-        <translation>le compositeur Wayland à %1 n’a pas répondu en %2 s</translation>
+        <translation>le compositeur Wayland à %1 n’a pas répondu en %2&#xa0;s</translation>
     </message>
     <message>
         <source>WAYLAND_SOCKET (%1) is no open socket</source>
@@ -195,7 +195,7 @@ Version %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not the name of a display</source>
-        <translation>« %1 » n’est pas le nom d’un affichage</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas le nom d’un affichage</translation>
     </message>
     <message>
         <source>the X server at %1 cannot be reached or refused the connection</source>
@@ -242,11 +242,11 @@ Version %1</translation>
     <message>
         <source>%1; %2</source>
         <extracomment>Two reasons why no display opens, the first about one kind of display, the second about another</extracomment>
-        <translation>%1 ; %2</translation>
+        <translation>%1&#xa0;; %2</translation>
     </message>
     <message>
         <source>tessel: cannot open a display: %1</source>
-        <translation>tessel: impossible d’ouvrir un affichage : %1</translation>
+        <translation>tessel: impossible d’ouvrir un affichage&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -531,6 +531,14 @@ Version %1</translation>
         <translation>
             <numerusform>Fin de la partie&#xa0;: égalité, %n série chacun.</numerusform>
             <numerusform>Fin de la partie&#xa0;: égalité, %n séries chacun.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Match Me: in the next game I keep %n card(s) in mind.</source>
+        <extracomment>Told to a screen reader at the end of a Match Me game, after the result: %n the cards the computer keeps in mind in the next game.</extracomment>
+        <translation>
+            <numerusform>À votre mesure&#xa0;: dans la prochaine partie, je garde %n carte en tête.</numerusform>
+            <numerusform>À votre mesure&#xa0;: dans la prochaine partie, je garde %n cartes en tête.</numerusform>
         </translation>
     </message>
 </context>
