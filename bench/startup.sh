@@ -196,7 +196,7 @@ printf '  %-38s %9s ms %9s kB\n' "Tessel, started at Beginner" "$g_map" "$g_peak
 printf '  %-38s %9s    %9s kB\n' "Tessel, after Game > Expert" "" "$g_expert_peak"
 printf '  %-38s %9s ms %9s kB\n' "floor at ${beginner_w}x${beginner_h} (Beginner)" "$f_map" "$f_peak"
 printf '  %-38s %9s ms %9s kB\n' "floor at ${expert_w}x${expert_h} (Expert)" "$fe_map" "$fe_peak"
-echo "Ratios to the floor (goals: start 1.10, peak memory 1.15):"
+echo "Ratios to the floor (goals: start 1.05, peak memory 1.08):"
 printf '  %-58s %s\n' "start, Tessel at Beginner / floor at Beginner size" "$(ratio "$g_map" "$f_map")"
 printf '  %-58s %s\n' "start, Tessel at Beginner / floor at Expert size" "$(ratio "$g_map" "$fe_map")"
 printf '  %-58s %s\n' "peak memory, Tessel at Beginner / floor at Beginner size" "$(ratio "$g_peak" "$f_peak")"

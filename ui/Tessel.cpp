@@ -116,7 +116,6 @@ Tessel::Tessel(RandomSource* random)
       helpMenu_(std::make_unique<HelpMenu>(this)),
       matchMeHistory_(std::make_unique<DialogKeeper<MatchMeHistory>>(this)) {
     setWindowTitle(tr("Tessel"));
-    setWindowIcon(Program_Icon());
     // No sizing frame and no maximize button: only the game sets the size.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -272,6 +271,9 @@ void Tessel::Load() {
     customDialogs_->Offer_Custom_Board(kept.equals, kept.couples);
     // The window stays hidden until the first game has sized it.
     Set_Kept_Values(state_, *this, kept);
+    // The icon's pictures are decoded and handed to the window system once the window is on its way to the screen:
+    // some 4.5 million instructions (a twentieth of the start) that the window's first frame does not need.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(Program_Icon()); });
     Play_New_Game(game_);
     boardView_->Show_Gate();
 }
