@@ -51,3 +51,14 @@ stop_private_x() {
   fi
   xvfb_pid=""
 }
+
+# private_x_session: for a script that runs one test program on a server of its own: checks for the X tools, makes
+# work (a folder of its own, removed at the end), starts the server and stops it on every way out.
+private_x_session() {
+  command -v Xvfb >/dev/null && command -v xdotool >/dev/null ||
+    { echo "missing Xvfb or xdotool: run tools/setup.sh"; exit 1; }
+  work=$(mktemp -d)
+  trap 'stop_private_x; rm -rf "$work"' EXIT
+  trap 'exit 1' INT TERM HUP
+  start_private_x "$work" || { echo "FAIL: Xvfb did not start: $(cat "$work/xvfb.log")"; exit 1; }
+}

@@ -5,16 +5,8 @@
 set -euo pipefail
 binary=$1
 shift
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "missing Xvfb or xdotool: run tools/setup.sh"; exit 1; }
 # shellcheck source-path=SCRIPTDIR source=../../testkit/private_x.sh
 source "$(dirname "$0")/../../testkit/private_x.sh"
-work=$(mktemp -d)
-cleanup() {
-  stop_private_x
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-start_private_x "$work" || { echo "FAIL: Xvfb did not start: $(cat "$work/xvfb.log")"; exit 1; }
+private_x_session
 unset LC_ALL LC_MESSAGES
 LANGUAGE=ar_XB QT_QPA_PLATFORM=xcb "$binary" "$@"
