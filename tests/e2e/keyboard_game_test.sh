@@ -74,6 +74,11 @@ pick() {  # pick <col> <row>: turns that card with Space; fails when it does not
     [[ ${now["$1 $2"]} == f* ]] && return 0
     sleep 0.05
   done
+  # Wherever the ring went meanwhile (a key the program took as held down and repeated, on a busy machine), Home and
+  # Page Up take it back to the first cell, from where the arrows count again.
+  key Home Prior
+  fc=1
+  fr=1
   return 1
 }
 pair_known() {  # the two covered cells of one face the player has seen, if it knows such a pair
