@@ -1,6 +1,7 @@
 // Small helpers for tests that play turns: finding cells by face and scripting the computer's draws.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,17 @@ inline std::vector<int> Cells_Of_Face(const GameState& g, int face) {
         if (g.Board[i].Face == face) out.push_back(i);
     }
     return out;
+}
+
+// A Beginner game one set from its end: every card but face 1's taken, the user holding `userSets` of the other 31
+// sets and the computer the rest. The cells of face 1, still to take.
+inline std::vector<int> Leave_The_Last_Set(GameState& g, int userSets) {
+    for (int i = 1; i <= g.CellCount; ++i) {
+        if (g.Board[i].Face != 1) Take_Piece(g, i);
+    }
+    g.HumSets = static_cast<std::int16_t>(userSets);
+    g.PCSets = static_cast<std::int16_t>(g.TotalSets - 1 - userSets);
+    return Cells_Of_Face(g, 1);
 }
 
 // count cells with pairwise different faces, the first ones found in cell order.

@@ -18,12 +18,7 @@ const char* kQuestion = "Ask_Yes_No(  Do you want to play again?!!|End of Game)"
 struct LastSet : TestGame {
     explicit LastSet(int userSets) {
         Deal_User_Begins();
-        for (int i = 1; i <= state.CellCount; ++i) {
-            if (state.Board[i].Face != 1) Take_Piece(state, i);
-        }
-        state.HumSets = static_cast<std::int16_t>(userSets);
-        state.PCSets = static_cast<std::int16_t>(31 - userSets);
-        last = Cells_Of_Face(state, 1);
+        last = Leave_The_Last_Set(state, userSets);
         surface.ClearCalls();
     }
     void UserTakesIt() {

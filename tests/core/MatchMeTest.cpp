@@ -105,12 +105,7 @@ struct MatchMeGame : TestGame {
         state.MatchMe = standing;
         random.afterReseed[random.reseeds + 2] = {0.0f};  // the user begins
         mnuPlyLevel_Click(game, dialogs, kMatchMeLevel);
-        for (int i = 1; i <= state.CellCount; ++i) {
-            if (state.Board[i].Face != 1) Take_Piece(state, i);
-        }
-        state.HumSets = static_cast<std::int16_t>(userSets);
-        state.PCSets = static_cast<std::int16_t>(31 - userSets);
-        last = Cells_Of_Face(state, 1);
+        last = Leave_The_Last_Set(state, userSets);
         surface.ClearCalls();
         settings.kept.clear();
     }
