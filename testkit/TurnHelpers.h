@@ -20,6 +20,13 @@ inline std::vector<int> Cells_Of_Face(const GameState& g, int face) {
     return out;
 }
 
+// The first cell after `cell` that shows another face: a second pick that makes no set.
+inline int Cell_Of_Another_Face(const GameState& g, int cell) {
+    int other = cell + 1;
+    while (g.Board[other].Face == g.Board[cell].Face) ++other;
+    return other;
+}
+
 // A Beginner game one set from its end: every card but face 1's taken, the user holding `userSets` of the other 31
 // sets and the computer the rest. The cells of face 1, still to take.
 inline std::vector<int> Leave_The_Last_Set(GameState& g, int userSets) {

@@ -13,6 +13,7 @@
 #include "assets/Assets.h"
 #include "core/Board.h"
 #include "core/FaceImages.h"
+#include "testkit/TurnHelpers.h"
 #include "tests/ui/WindowFixture.h"
 #include "translations/Language.h"
 #include "ui/Announcer.h"
@@ -121,8 +122,7 @@ TEST_F(ReaderNewsTest, AUsersAndAComputersTurnAreHeardOnceEach) {
     GameState& g = State();
     g.FlipTime = 0.5f;
     const int first = 1;
-    int second = 2;
-    while (g.Board[second].Face == g.Board[first].Face) ++second;
+    const int second = Cell_Of_Another_Face(g, first);
     NewsWatch watch(*Announcer::In(window.get()));
     QWidget* focused = QApplication::focusWidget();
     Play_Human_Pick(window->Game_Bundle(), Col_Of(g, first), Row_Of(g, first));

@@ -16,6 +16,7 @@
 #include "assets/Assets.h"
 #include "core/Board.h"
 #include "core/FaceImages.h"
+#include "testkit/TurnHelpers.h"
 #include "tests/ui/WindowFixture.h"
 #include "ui/BoardReading.h"
 
@@ -239,8 +240,7 @@ TEST_F(ScreenReaderTest, EveryTurnedCardIsHeardThroughAWholeTurn) {
     g.FlipTime = 0.5f;
     // Two cards of different faces, so the turn passes to the computer.
     const int first = 1;
-    int second = 2;
-    while (g.Board[second].Face == g.Board[first].Face) ++second;
+    const int second = Cell_Of_Another_Face(g, first);
     Cell_Events();
     Play_Human_Pick(window->Game_Bundle(), Col_Of(g, first), Row_Of(g, first));
     Play_Human_Pick(window->Game_Bundle(), Col_Of(g, second), Row_Of(g, second));
