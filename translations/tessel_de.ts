@@ -818,11 +818,11 @@ Aufdeckzeit, um einzustellen, wie lange ein Feld aufgedeckt bleibt.</translation
         <translation>Auf Augenhöhe: &amp;Verlauf</translation>
     </message>
     <message numerus="yes">
-        <source>Match Me: %n card(s) in mind</source>
-        <extracomment>The window&apos;s title at Match Me: how many cards the computer keeps in mind in this game.</extracomment>
+        <source>%n card(s) in mind – Match Me</source>
+        <extracomment>The window&apos;s title at Match Me: how many cards the computer keeps in mind in this game, then the level&apos;s name. Keep the number at the start: a narrow title bar cuts the end or the middle of a title.</extracomment>
         <translation>
-            <numerusform>Auf Augenhöhe: %n Karte im Kopf</numerusform>
-            <numerusform>Auf Augenhöhe: %n Karten im Kopf</numerusform>
+            <numerusform>%n Karte im Kopf – Auf Augenhöhe</numerusform>
+            <numerusform>%n Karten im Kopf – Auf Augenhöhe</numerusform>
         </translation>
     </message>
 </context>

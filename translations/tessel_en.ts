@@ -816,11 +816,11 @@ Version %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <source>Match Me: %n card(s) in mind</source>
-        <extracomment>The window&apos;s title at Match Me: how many cards the computer keeps in mind in this game.</extracomment>
+        <source>%n card(s) in mind – Match Me</source>
+        <extracomment>The window&apos;s title at Match Me: how many cards the computer keeps in mind in this game, then the level&apos;s name. Keep the number at the start: a narrow title bar cuts the end or the middle of a title.</extracomment>
         <translation>
-            <numerusform>Match Me: %n card in mind</numerusform>
-            <numerusform>Match Me: %n cards in mind</numerusform>
+            <numerusform>%n card in mind – Match Me</numerusform>
+            <numerusform>%n cards in mind – Match Me</numerusform>
         </translation>
     </message>
 </context>

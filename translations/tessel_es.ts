@@ -818,11 +818,11 @@ Tiempo boca arriba, para elegir cuánto tiempo queda boca arriba una casilla.</t
         <translation>A tu medida: &amp;historial</translation>
     </message>
     <message numerus="yes">
-        <source>Match Me: %n card(s) in mind</source>
-        <extracomment>The window&apos;s title at Match Me: how many cards the computer keeps in mind in this game.</extracomment>
+        <source>%n card(s) in mind – Match Me</source>
+        <extracomment>The window&apos;s title at Match Me: how many cards the computer keeps in mind in this game, then the level&apos;s name. Keep the number at the start: a narrow title bar cuts the end or the middle of a title.</extracomment>
         <translation>
-            <numerusform>A tu medida: %n carta en mente</numerusform>
-            <numerusform>A tu medida: %n cartas en mente</numerusform>
+            <numerusform>%n carta en mente – A tu medida</numerusform>
+            <numerusform>%n cartas en mente – A tu medida</numerusform>
         </translation>
     </message>
 </context>

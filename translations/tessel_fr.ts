@@ -818,11 +818,11 @@ Temps d’affichage, pour choisir combien de temps une case reste retournée.</t
         <translation>À votre mesure&#xa0;: &amp;historique</translation>
     </message>
     <message numerus="yes">
-        <source>Match Me: %n card(s) in mind</source>
-        <extracomment>The window&apos;s title at Match Me: how many cards the computer keeps in mind in this game.</extracomment>
+        <source>%n card(s) in mind – Match Me</source>
+        <extracomment>The window&apos;s title at Match Me: how many cards the computer keeps in mind in this game, then the level&apos;s name. Keep the number at the start: a narrow title bar cuts the end or the middle of a title.</extracomment>
         <translation>
-            <numerusform>À votre mesure&#xa0;: %n carte en tête</numerusform>
-            <numerusform>À votre mesure&#xa0;: %n cartes en tête</numerusform>
+            <numerusform>%n carte en tête – À votre mesure</numerusform>
+            <numerusform>%n cartes en tête – À votre mesure</numerusform>
         </translation>
     </message>
 </context>

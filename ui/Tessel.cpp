@@ -419,8 +419,11 @@ void Tessel::Show_Match_Me_Memory(int cards) {
     // Every change of the memory's text passes here, and only here: whatever else should tell the player of it (a
     // screen reader's announcement of the new title) belongs beside the title.
     matchMeCards_ = cards;
-    //: The window's title at Match Me: how many cards the computer keeps in mind in this game.
-    setWindowTitle(cards > 0 ? tr("Match Me: %n card(s) in mind", nullptr, cards) : tr("Tessel"));
+    // The number first: a title bar too narrow for the whole title cuts its end or its middle, and the number is
+    // what the player looks for there.
+    //: The window's title at Match Me: how many cards the computer keeps in mind in this game, then the level's
+    //: name. Keep the number at the start: a narrow title bar cuts the end or the middle of a title.
+    setWindowTitle(cards > 0 ? tr("%n card(s) in mind – Match Me", nullptr, cards) : tr("Tessel"));
 }
 
 void Tessel::Set_Pointer(int shape) {

@@ -166,10 +166,10 @@ TEST_F(MatchMeWindow, TakingEverySetRaisesTheMemoryByTheFirstStep) {
     ASSERT_TRUE(Until([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }, 5000));
     Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window.winId())});
     ASSERT_TRUE(Until([&] { return board->hasFocus() && window.isActiveWindow(); }, 5000));
-    EXPECT_EQ(Title_Through_X(), "Match Me: 12 cards in mind");
+    EXPECT_EQ(Title_Through_X(), "12 cards in mind \u2013 Match Me");
 
     const int raised = kMatchMeStartCards + kMatchMeStartStep;
-    const std::string raisedTitle = "Match Me: " + std::to_string(raised) + " cards in mind";
+    const std::string raisedTitle = std::to_string(raised) + " cards in mind \u2013 Match Me";
     ASSERT_EQ(raised, 18);
 
     // At the end-of-game question, while it is shown: what the finished game has changed, then Yes, through X.

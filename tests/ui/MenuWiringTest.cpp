@@ -147,7 +147,7 @@ TEST_F(MenuWiringTest, MatchMeShowsTheMemoryInTheTitle) {
     EXPECT_EQ(g.Level, 5);
     EXPECT_EQ(g.RecallSize, 27);
     EXPECT_EQ(window->centralWidget()->size(), Client_For(8, 8));
-    EXPECT_TRUE(window->windowTitle().startsWith("Match Me: 27 card")) << window->windowTitle().toStdString();
+    EXPECT_TRUE(window->windowTitle().startsWith("27 card")) << window->windowTitle().toStdString();
     QFont bold = QGuiApplication::font();
     bold.setBold(true);
     EXPECT_GE(window->width(), QFontMetrics(bold).horizontalAdvance(window->windowTitle()) + 60);
