@@ -140,11 +140,36 @@ ring=$(convert "$work/ring.png" -crop "1x4+$((bx + 28 + 13))+$((by + 2))" +repag
 [ "$ring" = "#000000 #000000 #FFFFFF #C0C0C0 " ] || fail "no focus ring on cell 2 1: $ring"
 echo "the ring shows on cell 2 1"
 
+# A pick whose face showed only after pick() had stopped looking (a busy machine) leaves the user's turn with one card
+# up and the player waiting for a turn that has begun: it is finished from where it stands.
+count_up() { local v n=0; for v in "${now[@]}"; do [[ $v == f* ]] && n=$((n + 1)); done; echo "$n"; }
+half_turn() {
+  [ -z "$(shown 'End of Game')" ] && ! their_turn || return 1
+  read_board
+  [ "$(count_up)" -eq 1 ] || return 1
+  sleep 0.5
+  ! their_turn && read_board && [ "$(count_up)" -eq 1 ]
+}
+finish_half_turn() {
+  local cell first=""
+  for cell in "${!now[@]}"; do [[ ${now[$cell]} == f* ]] && first=$cell; done
+  [ -n "$first" ] || return 0
+  if second=$(mate_of "$first"); then
+    # shellcheck disable=SC2086
+    pick $second || true
+  elif second=$(unseen_covered "$first"); then
+    # shellcheck disable=SC2086
+    pick $second || true
+  else
+    pick_any_covered
+  fi
+}
+
 turns=0
 started=$(date +%s)
 while [ -z "$(shown 'End of Game')" ]; do
   [ $(($(date +%s) - started)) -lt 360 ] || fail "the game did not end in 360 s"
-  settled || { sleep 0.2; continue; }
+  settled || { half_turn && finish_half_turn; sleep 0.2; continue; }
   [ -z "$(shown 'End of Game')" ] || break
   read_board
   turns=$((turns + 1))

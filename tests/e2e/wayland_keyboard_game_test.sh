@@ -125,12 +125,29 @@ ring=$(grim -t ppm -g "$((bx + 28 + 13)),$((by + 2)) 1x4" - | tail -c 12 | od -A
 [ "$ring" = 000000000000ffffffc0c0c0 ] || fail "no focus ring on cell 2 1: $ring"
 echo "the ring shows on cell 2 1"
 
+# A pick whose face showed only after pick() had stopped looking (a busy machine) leaves the user's turn with one card
+# up and the player waiting for a turn that has begun: it is finished from where it stands.
+half_turn() {
+  users_turn && read_board && [ "$up" -eq 1 ] || return 1
+  sleep 0.5
+  users_turn && read_board && [ "$up" -eq 1 ]
+}
+finish_half_turn() {
+  local cell first=""
+  for cell in "${!now[@]}"; do [[ ${now[$cell]} == f* ]] && first=$cell; done
+  [ -n "$first" ] || return 0
+  if second=$(mate_of "$first") || second=$(unseen_covered "$first") || second=$(any_covered "$first"); then
+    # shellcheck disable=SC2086
+    pick $second || true
+  fi
+}
+
 turns=0
 started=$SECONDS
 while ! game_over; do
   # Some 50 s on a quiet machine; over 150 s seen with every core busy with other builds.
   [ $((SECONDS - started)) -lt 360 ] || fail "the game did not end in 360 s"
-  settled || { sleep 0.2; continue; }
+  settled || { half_turn && finish_half_turn; sleep 0.2; continue; }
   turns=$((turns + 1))
   if pair=$(pair_known); then
     # shellcheck disable=SC2086
