@@ -264,8 +264,8 @@ TEST_F(WindowCommandsTest, PressTurnsACardAndAFaceUpCardCannotBePickedAgain) {
     }
 }
 
-// Start: the window works in the program's folder, deals a Beginner game and shows itself (a first run: the home
-// keeps no settings).
+// Start: the window works in the program's folder, deals a Beginner game, shows itself (a first run: the home
+// keeps no settings) and gets its icon.
 TEST_F(WindowCommandsTest, LoadStartsABeginnerGameInTheProgramsFolder) {
     const QString before = QDir::currentPath();
     QDir::setCurrent(QDir::tempPath());
@@ -283,6 +283,11 @@ TEST_F(WindowCommandsTest, LoadStartsABeginnerGameInTheProgramsFolder) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->centralWidget()->size(), QSize(228, 272));
     EXPECT_TRUE(May_Command(State(), *window));
+    // The icon comes once the window is on its way, with the first events, at the sizes a window shows.
+    QCoreApplication::processEvents();
+    const QList<QSize> sizes = window->windowIcon().availableSizes();
+    EXPECT_FALSE(sizes.isEmpty()) << "no window icon after the start";
+    for (const QSize& size : sizes) EXPECT_LE(size.width(), 64);
     QDir::setCurrent(before);
 }
 
