@@ -27,6 +27,19 @@ QPixmap Face_Pixmap(int image, qreal devicePixelRatio) {
     return drawn;
 }
 
+QPixmap Face_Pixmap(int image, qreal devicePixelRatio, int cellPixels) {
+    if (cellPixels == kActualCellPixels) return Face_Pixmap(image, devicePixelRatio);
+    if (image < 1 || image > kCardFaceCount) return {};
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    // Drawn for the device pixels the face covers: a picture of another size scaled to it would blur its edges and
+    // blend its stripes and checks into colours of no face.
+    const double scale = ratio * cellPixels / kActualCellPixels;
+    QPixmap drawn = scale == 2.0 ? QPixmap(QStringLiteral(":/faces/face%1@2x.png").arg(image, 2, 10, QLatin1Char('0')))
+                                 : QPixmap::fromImage(Draw_Card_Face(image, scale));
+    drawn.setDevicePixelRatio(ratio);
+    return drawn;
+}
+
 QPixmap Icon_Pixmap(int side, qreal devicePixelRatio) {
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     const int wanted = static_cast<int>(std::lround(side * ratio));

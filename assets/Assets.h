@@ -21,6 +21,11 @@ QPixmap Icon_Pixmap(int side, qreal devicePixelRatio);
 // density 1, the double-size one at 2 (a plain QPixmap(path) does not look for "@2x" files; only QIcon does),
 // and at any other density the face drawn anew for that many pixels, with the pixmap's ratio set to it.
 QPixmap Face_Pixmap(int image, qreal devicePixelRatio);
+// The cell a face is drawn for at its 28-point size.
+inline constexpr int kActualCellPixels = 28;
+// The same face for a cell of cellPixels points: the card grows with the cell, drawn anew for its device pixels
+// (28 points gives the face above).
+QPixmap Face_Pixmap(int image, qreal devicePixelRatio, int cellPixels);
 
 // What face image 1..55 shows, in a few words for a screen reader ("green half-filled heart"), in the player's
 // language; empty for any other number (assets/FaceNames.cpp).

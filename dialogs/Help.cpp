@@ -66,7 +66,8 @@ std::vector<HelpLabel> Help_Labels() {
 
 // Playing with the keyboard, after the page's own texts. The keys that open the menus are read from the menus'
 // own titles, so the page names the keys the menus of this language answer to.
-std::vector<HelpLabel> Keyboard_Labels(const QString& newGame, const QString& gameMenu, const QString& helpMenu) {
+std::vector<HelpLabel> Keyboard_Labels(const QString& newGame, const QString& gameMenu, const QString& helpMenu,
+                                       const QString& viewMenu) {
     return {
         {60, 6360, 3015, 255, Help::tr("Playing with the keyboard:"), Style::Bold},
         {180, 6660, 7335, 615,
@@ -84,6 +85,13 @@ std::vector<HelpLabel> Keyboard_Labels(const QString& newGame, const QString& ga
          Help::tr("Keys pressed while cards are shown or the computer plays are handled when the game is ready, as "
                   "clicks are."),
          Style::Plain},
+        {180, 8280, 7335, 435,
+         //: %1 opens the View menu (Alt+V in English), as this language's menu title gives it. The other keys are
+         //: named in English key names: Ctrl is the key that the keyboards of this language call so.
+         Help::tr("Ctrl+plus and Ctrl+minus make the cards larger and smaller, Ctrl+0 gives them their actual size, "
+                  "and F11 shows the game full screen; %1 opens the View menu that holds them.")
+             .arg(viewMenu),
+         Style::Plain},
     };
 }
 
@@ -91,7 +99,7 @@ QString Key_Name(const QKeySequence& keys) { return keys.toString(QKeySequence::
 
 }  // namespace
 
-Help::Help(QWidget* parent) : HidingDialog(parent, tr("Help for Tessel"), 7605, 8970) {
+Help::Help(QWidget* parent) : HidingDialog(parent, tr("Help for Tessel"), 7605, 9450) {
     QPalette page = palette();
     page.setColor(QPalette::Window, kLightYellow);
     setPalette(page);
@@ -102,7 +110,8 @@ Help::Help(QWidget* parent) : HidingDialog(parent, tr("Help for Tessel"), 7605, 
     const std::vector<HelpLabel> keyboard =
         Keyboard_Labels(Key_Name(QKeySequence(Qt::Key_F2)),
                         Key_Name(QKeySequence::mnemonic(QCoreApplication::translate("Tessel", "&Game"))),
-                        Key_Name(QKeySequence::mnemonic(QCoreApplication::translate("Tessel", "&Help"))));
+                        Key_Name(QKeySequence::mnemonic(QCoreApplication::translate("Tessel", "&Help"))),
+                        Key_Name(QKeySequence::mnemonic(QCoreApplication::translate("Tessel", "&View"))));
     labels.insert(labels.end(), keyboard.begin(), keyboard.end());
     for (const HelpLabel& item : labels) {
         auto* label = new QLabel(item.text, this);
@@ -125,7 +134,7 @@ Help::Help(QWidget* parent) : HidingDialog(parent, tr("Help for Tessel"), 7605, 
     }
 
     okBut_ = new QPushButton(tr("OK"), this);
-    okBut_->setGeometry(Twips_Rect(5520, 8295, 1455, 375));
+    okBut_->setGeometry(Twips_Rect(5520, 8775, 1455, 375));
     connect(okBut_, &QPushButton::clicked, this, &QWidget::hide);
     Let_Escape_Hide();
 

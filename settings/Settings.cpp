@@ -24,6 +24,8 @@ constexpr const char* kMatchMeStepKey = "matchme-step";
 constexpr const char* kMatchMeTrendKey = "matchme-trend";
 constexpr const char* kMatchMeGamesKey = "matchme-games";
 constexpr const char* kMatchMeBestKey = "matchme-best-beaten";
+constexpr const char* kCellSizeKey = "cell-size";
+constexpr const char* kWindowKey = "window";
 // Far beyond any number of games a person plays, and within an int.
 constexpr int kMostMatchMeGames = 1'000'000'000;
 
@@ -31,6 +33,8 @@ constexpr int kMostMatchMeGames = 1'000'000'000;
 constexpr std::array<std::string_view, 5> kLevelWords{"beginner", "intermediate", "expert", "custom", "matchme"};
 // The Match Me staircase's last direction, at the index of its MatchMeTrend.
 constexpr std::array<std::string_view, 3> kTrendWords{"none", "up", "down"};
+// The window's shape as the file writes it, at the index of its WindowShape.
+constexpr std::array<std::string_view, 3> kWindowWords{"normal", "maximized", "full-screen"};
 // The Flip Time items' seconds as the file writes them, at index item - 1.
 constexpr std::array<std::string_view, 5> kFlipTimeWords{"0.5", "0.75", "1", "2", "3"};
 
@@ -71,6 +75,13 @@ std::optional<MatchMeTrend> Trend_Of(const std::optional<std::string>& word) {
     return std::nullopt;
 }
 
+std::optional<WindowShape> Window_Of(const std::optional<std::string>& word) {
+    for (std::size_t i = 0; word && i < kWindowWords.size(); ++i) {
+        if (*word == kWindowWords[i]) return static_cast<WindowShape>(i);
+    }
+    return std::nullopt;
+}
+
 MatchMeStanding Read_Match_Me(const SettingsText& text) {
     MatchMeStanding m;
     m.cards = Number(text.Value(kMatchMeCardsKey), kMatchMeFewestCards, kMatchMeMostCards).value_or(m.cards);
@@ -98,6 +109,8 @@ Settings Read_Settings(const SettingsText& text) {
     }
     s.depth = Number(text.Value(kDepthKey), 1, s.couples).value_or(s.depth);
     s.matchMe = Read_Match_Me(text);
+    s.cellPixels = Number(text.Value(kCellSizeKey), kFewestCellPixels, kMostCellPixels).value_or(s.cellPixels);
+    s.window = Window_Of(text.Value(kWindowKey)).value_or(s.window);
     return s;
 }
 
@@ -124,6 +137,13 @@ bool Keep_Match_Me(SettingsText& text, const MatchMeStanding& s) {
     changed = text.Set(kMatchMeTrendKey, std::string(kTrendWords.at(static_cast<std::size_t>(s.trend)))) || changed;
     changed = text.Set(kMatchMeGamesKey, std::to_string(s.games)) || changed;
     changed = text.Set(kMatchMeBestKey, std::to_string(s.bestBeaten)) || changed;
+    return changed;
+}
+
+bool Keep_Window(SettingsText& text, int cellPixels, WindowShape shape) {
+    if (cellPixels < kFewestCellPixels || cellPixels > kMostCellPixels) return false;
+    bool changed = text.Set(kCellSizeKey, std::to_string(cellPixels));
+    changed = text.Set(kWindowKey, std::string(kWindowWords.at(static_cast<std::size_t>(shape)))) || changed;
     return changed;
 }
 

@@ -10,6 +10,12 @@ class SettingsText;
 class WindowSurface;
 struct GameState;
 
+// How the main window was shown: as the player sized it, maximized, or full screen.
+enum class WindowShape { Normal, Maximized, FullScreen };
+// The side of a board's cell in the window, in pixels: 28 at the actual size.
+inline constexpr int kFewestCellPixels = 28;
+inline constexpr int kMostCellPixels = 1000;
+
 // As read: a setting whose line is missing, or does not hold one of its values, has its first-run value; so does
 // a Custom board whose set size or faces break the Custom rules, and a think depth beyond its board's faces.
 struct Settings {
@@ -20,6 +26,10 @@ struct Settings {
     int flipItem = 3;  // the Flip Time item, 1..5 (0.5, 0.75, 1, 2, 3 s); first 1 s
     // Each of its values on its own: one that is missing or out of its range has its first-run value.
     MatchMeStanding matchMe;
+    // The window: the cell size of its board as the player last zoomed or sized it (a start opens at it, as far as
+    // the screen allows), and whether it was maximized or full screen. First the actual size, a normal window.
+    int cellPixels = kFewestCellPixels;
+    WindowShape window = WindowShape::Normal;
 };
 
 // The settings the file holds. Reading looks only at the lines it knows.
@@ -33,6 +43,9 @@ bool Keep_Flip_Time(SettingsText& text, int item);
 // The Match Me lines: the computer's memory, the staircase's step and direction, the games and the best beaten.
 // False when the file held them all already.
 bool Keep_Match_Me(SettingsText& text, const MatchMeStanding& s);
+
+// The window's lines: its cell size and its shape. False when the file held them already.
+bool Keep_Window(SettingsText& text, int cellPixels, WindowShape shape);
 
 // What a start begins with: the program's start values, then the kept Match Me standing, level, board and think
 // depth (at Match Me shown in the window), and the kept flip time with its check mark.

@@ -44,3 +44,7 @@ void SettingsFile::Flip_Time_Chosen(int item) {
 void SettingsFile::Match_Me_Played(const MatchMeStanding& s) {
     Keep([&s](SettingsText& text) { return Keep_Match_Me(text, s); });
 }
+
+void SettingsFile::Window_Changed(int cellPixels, WindowShape shape) {
+    Keep([cellPixels, shape](SettingsText& text) { return Keep_Window(text, cellPixels, shape); });
+}

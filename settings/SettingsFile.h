@@ -28,6 +28,8 @@ public:
     void Level_Chosen(const GameState& g) override;
     void Flip_Time_Chosen(int item) override;
     void Match_Me_Played(const MatchMeStanding& s) override;
+    // The window's cell size or shape changed (a zoom, a resize that settled, maximize, full screen).
+    void Window_Changed(int cellPixels, WindowShape shape);
 
 private:
     template <class Change>

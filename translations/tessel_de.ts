@@ -620,6 +620,11 @@ Aufdeckzeit, um einzustellen, wie lange ein Feld aufgedeckt bleibt.</translation
         <source>Keys pressed while cards are shown or the computer plays are handled when the game is ready, as clicks are.</source>
         <translation>Tasten, die du drückst, während Karten gezeigt werden oder der Computer spielt, wirken, sobald das Spiel bereit ist, wie Klicks auch.</translation>
     </message>
+    <message>
+        <source>Ctrl+plus and Ctrl+minus make the cards larger and smaller, Ctrl+0 gives them their actual size, and F11 shows the game full screen; %1 opens the View menu that holds them.</source>
+        <extracomment>%1 opens the View menu (Alt+V in English), as this language&apos;s menu title gives it. The other keys are named in English key names: Ctrl is the key that the keyboards of this language call so.</extracomment>
+        <translation>Strg+Plus und Strg+Minus machen die Karten größer und kleiner, Strg+0 zeigt sie in Originalgröße, und F11 zeigt das Spiel im Vollbild; %1 öffnet das Menü Ansicht, in dem diese Befehle stehen.</translation>
+    </message>
 </context>
 <context>
     <name>MatchMeHistory</name>
@@ -824,6 +829,30 @@ Aufdeckzeit, um einzustellen, wie lange ein Feld aufgedeckt bleibt.</translation
             <numerusform>%n Karte im Kopf – Auf Augenhöhe</numerusform>
             <numerusform>%n Karten im Kopf – Auf Augenhöhe</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <extracomment>The menu of the window&apos;s size: zoom and full screen.</extracomment>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <extracomment>Makes the cards larger.</extracomment>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <extracomment>Makes the cards smaller.</extracomment>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <extracomment>The cards at the size the game first shows them.</extracomment>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Vollbild</translation>
     </message>
 </context>
 <context>

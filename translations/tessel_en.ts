@@ -618,6 +618,11 @@ Version %1</source>
         <source>Keys pressed while cards are shown or the computer plays are handled when the game is ready, as clicks are.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ctrl+plus and Ctrl+minus make the cards larger and smaller, Ctrl+0 gives them their actual size, and F11 shows the game full screen; %1 opens the View menu that holds them.</source>
+        <extracomment>%1 opens the View menu (Alt+V in English), as this language&apos;s menu title gives it. The other keys are named in English key names: Ctrl is the key that the keyboards of this language call so.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MatchMeHistory</name>
@@ -822,6 +827,30 @@ Version %1</source>
             <numerusform>%n card in mind – Match Me</numerusform>
             <numerusform>%n cards in mind – Match Me</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <extracomment>The menu of the window&apos;s size: zoom and full screen.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <extracomment>Makes the cards larger.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <extracomment>Makes the cards smaller.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <extracomment>The cards at the size the game first shows them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

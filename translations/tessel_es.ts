@@ -620,6 +620,11 @@ Tiempo boca arriba, para elegir cuánto tiempo queda boca arriba una casilla.</t
         <source>Keys pressed while cards are shown or the computer plays are handled when the game is ready, as clicks are.</source>
         <translation>Las teclas que pulses mientras se muestran cartas o juega el ordenador se atienden en cuanto el juego está listo, igual que los clics.</translation>
     </message>
+    <message>
+        <source>Ctrl+plus and Ctrl+minus make the cards larger and smaller, Ctrl+0 gives them their actual size, and F11 shows the game full screen; %1 opens the View menu that holds them.</source>
+        <extracomment>%1 opens the View menu (Alt+V in English), as this language&apos;s menu title gives it. The other keys are named in English key names: Ctrl is the key that the keyboards of this language call so.</extracomment>
+        <translation>Ctrl+más y Ctrl+menos agrandan y reducen las cartas, Ctrl+0 les devuelve su tamaño real y F11 muestra el juego a pantalla completa; %1 abre el menú Ver, que reúne estas órdenes.</translation>
+    </message>
 </context>
 <context>
     <name>MatchMeHistory</name>
@@ -824,6 +829,30 @@ Tiempo boca arriba, para elegir cuánto tiempo queda boca arriba una casilla.</t
             <numerusform>%n carta en mente – A tu medida</numerusform>
             <numerusform>%n cartas en mente – A tu medida</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <extracomment>The menu of the window&apos;s size: zoom and full screen.</extracomment>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <extracomment>Makes the cards larger.</extracomment>
+        <translation>&amp;Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <extracomment>Makes the cards smaller.</extracomment>
+        <translation>&amp;Reducir</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <extracomment>The cards at the size the game first shows them.</extracomment>
+        <translation>&amp;Tamaño real</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Pantalla completa</translation>
     </message>
 </context>
 <context>

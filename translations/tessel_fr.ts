@@ -620,6 +620,11 @@ Temps d’affichage, pour choisir combien de temps une case reste retournée.</t
         <source>Keys pressed while cards are shown or the computer plays are handled when the game is ready, as clicks are.</source>
         <translation>Les touches pressées pendant que des cartes sont montrées ou que l’ordinateur joue sont prises en compte dès que le jeu est prêt, comme les clics.</translation>
     </message>
+    <message>
+        <source>Ctrl+plus and Ctrl+minus make the cards larger and smaller, Ctrl+0 gives them their actual size, and F11 shows the game full screen; %1 opens the View menu that holds them.</source>
+        <extracomment>%1 opens the View menu (Alt+V in English), as this language&apos;s menu title gives it. The other keys are named in English key names: Ctrl is the key that the keyboards of this language call so.</extracomment>
+        <translation>Ctrl+plus et Ctrl+moins agrandissent et réduisent les cartes, Ctrl+0 leur rend leur taille réelle, et F11 affiche le jeu en plein écran ; %1 ouvre le menu Affichage qui réunit ces commandes.</translation>
+    </message>
 </context>
 <context>
     <name>MatchMeHistory</name>
@@ -824,6 +829,30 @@ Temps d’affichage, pour choisir combien de temps une case reste retournée.</t
             <numerusform>%n carte en tête – À votre mesure</numerusform>
             <numerusform>%n cartes en tête – À votre mesure</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <extracomment>The menu of the window&apos;s size: zoom and full screen.</extracomment>
+        <translation>A&amp;ffichage</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <extracomment>Makes the cards larger.</extracomment>
+        <translation>&amp;Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <extracomment>Makes the cards smaller.</extracomment>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <extracomment>The cards at the size the game first shows them.</extracomment>
+        <translation>&amp;Taille réelle</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Plein écran</translation>
     </message>
 </context>
 <context>

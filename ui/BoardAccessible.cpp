@@ -149,7 +149,8 @@ QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const {
 QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
     const QPoint inner = widget()->mapFromGlobal(QPoint(x, y)) - widget()->contentsRect().topLeft();
     if (inner.x() < 0 || inner.y() < 0 || Reading() == nullptr) return nullptr;
-    return cellAt(inner.y() / kCellPixels, Reading()->Reading_Col(inner.x() / kCellPixels + 1) - 1);
+    const int cell = Cell_Pixels();
+    return cellAt(inner.y() / cell, Reading()->Reading_Col(inner.x() / cell + 1) - 1);
 }
 
 QString BoardAccessible::columnDescription(int column) const {
@@ -164,8 +165,15 @@ void BoardAccessible::modelChange(QAccessibleTableModelChangeEvent*) { Drop_Cell
 
 QRect BoardAccessible::Cell_Rect(int row, int column) const {
     const int drawnColumn = Reading() ? Reading()->Reading_Col(column + 1) - 1 : column;
-    const QPoint corner = widget()->contentsRect().topLeft() + QPoint(drawnColumn * kCellPixels, row * kCellPixels);
-    return QRect(widget()->mapToGlobal(corner), QSize(kCellPixels, kCellPixels));
+    const int cell = Cell_Pixels();
+    const QPoint corner = widget()->contentsRect().topLeft() + QPoint(drawnColumn * cell, row * cell);
+    return QRect(widget()->mapToGlobal(corner), QSize(cell, cell));
+}
+
+int BoardAccessible::Cell_Pixels() const {
+    // The board is the only widget this interface is made for (Board_Accessible_Factory).
+    const auto* board = dynamic_cast<const BoardView*>(widget());
+    return board ? board->Cell_Pixels() : kCellPixels;
 }
 
 void BoardAccessible::Drop_Cells() const {

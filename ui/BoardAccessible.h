@@ -53,6 +53,8 @@ public:
     bool Has_Focus_At(int row, int column) const;
     // The cell's place on the screen, in global pixels.
     QRect Cell_Rect(int row, int column) const;
+    // One cell's side on the board as it is drawn now.
+    int Cell_Pixels() const;
     // Looked up at every use: the board picture deletes it before the cache deletes this table.
     const BoardReading* Reading() const;
 

@@ -30,17 +30,37 @@ constexpr int kPitch = 420;
 
 // The board's one drawing primitive: the outline of the rectangle from (x, y)
 // to (x + w, y + h) in twips, solid, one pixel wide, never filled; a box
-// without width or height is a line.
-void Draw_Box(QPainter& painter, int x, int y, int w, int h, int grey) {
-    painter.setPen(QPen(QColor(grey, grey, grey), 0));
-    const QPoint from(Twips(x), Twips(y));
-    const QPoint to(Twips(x + w), Twips(y + h));
-    if (w == 0 || h == 0) {
-        painter.drawLine(from, to);
-    } else {
-        // A stroked rectangle covers its width plus the pen: x to x + w inclusive.
-        painter.drawRect(from.x(), from.y(), to.x() - from.x(), to.y() - from.y());
+// without width or height is a line. On a cell of another size than the actual 28 pixels, every pixel of the actual
+// size's picture becomes a square of the cell's scale, in whole device pixels: the lines grow with the cell, keep
+// their places in it, and the black edge stays shared with the neighbour's.
+void Draw_Box(QPainter& painter, int x, int y, int w, int h, int grey, int cell) {
+    if (cell == kCellPixels) {
+        painter.setPen(QPen(QColor(grey, grey, grey), 0));
+        const QPoint from(Twips(x), Twips(y));
+        const QPoint to(Twips(x + w), Twips(y + h));
+        if (w == 0 || h == 0) {
+            painter.drawLine(from, to);
+        } else {
+            // A stroked rectangle covers its width plus the pen: x to x + w inclusive.
+            painter.drawRect(from.x(), from.y(), to.x() - from.x(), to.y() - from.y());
+        }
+        return;
     }
+    const qreal ratio = painter.deviceTransform().m11() > 0 ? painter.deviceTransform().m11() : 1.0;
+    const double devicePerPixel = cell * ratio / kCellPixels;
+    const qreal thick = std::max(1.0, std::ceil(devicePerPixel - 1e-9)) / ratio;
+    // A pixel of the actual size's picture, on the device pixel where its square begins, in the painter's points.
+    const auto at = [&](int twips) { return std::round(Twips(twips) * devicePerPixel) / ratio; };
+    const QColor colour(grey, grey, grey);
+    const qreal left = at(x), top = at(y), right = at(x + w), bottom = at(y + h);
+    if (w == 0 || h == 0) {
+        painter.fillRect(QRectF(left, top, right - left + thick, bottom - top + thick), colour);
+        return;
+    }
+    painter.fillRect(QRectF(left, top, right - left + thick, thick), colour);
+    painter.fillRect(QRectF(left, bottom, right - left + thick, thick), colour);
+    painter.fillRect(QRectF(left, top, thick, bottom - top + thick), colour);
+    painter.fillRect(QRectF(right, top, thick, bottom - top + thick), colour);
 }
 
 struct CellBox {
@@ -75,8 +95,14 @@ struct GridFamily {
 };
 
 template <std::size_t N>
-void Draw_Cell(QPainter& painter, int g, int l, const std::array<CellBox, N>& boxes) {
-    for (const CellBox& b : boxes) Draw_Box(painter, g + b.offset, l + b.offset, b.size, b.size, b.grey);
+void Draw_Cell(QPainter& painter, int g, int l, const std::array<CellBox, N>& boxes, int cell) {
+    for (const CellBox& b : boxes) Draw_Box(painter, g + b.offset, l + b.offset, b.size, b.size, b.grey, cell);
+}
+
+// How far past a cell's corner its far black edge reaches, in device pixels: one pixel at the actual size.
+int Far_Edge(int cellPixels, qreal ratio) {
+    if (cellPixels == kCellPixels) return 1;
+    return std::max(1, static_cast<int>(std::ceil(cellPixels * ratio / kCellPixels - 1e-9)));
 }
 
 // One look, its boxes on a clear ground, one pixel wider and higher than the
@@ -85,12 +111,12 @@ void Draw_Cell(QPainter& painter, int g, int l, const std::array<CellBox, N>& bo
 // picture of drawing every box; the clear ground leaves what the toolkit
 // painted beneath the board as it was.
 QImage Prepared_Look(int cellPixels, qreal ratio, const auto& boxes) {
-    const int side = static_cast<int>(std::lround(cellPixels * ratio)) + 1;
+    const int side = static_cast<int>(std::lround(cellPixels * ratio)) + Far_Edge(cellPixels, ratio);
     QImage look(side, side, QImage::Format_ARGB32_Premultiplied);
     look.setDevicePixelRatio(ratio);
     look.fill(Qt::transparent);
     QPainter painter(&look);
-    Draw_Cell(painter, 0, 0, boxes);
+    Draw_Cell(painter, 0, 0, boxes, cellPixels);
     return look;
 }
 
@@ -122,10 +148,12 @@ void BoardView::paintEvent(QPaintEvent* event) {
     // The hit test divides by these, so they follow every paint whatever is drawn.
     const QRect inner = contentsRect();
     if (state_.Rows > 0 && state_.Cols > 0) {
+        // Twips of the actual size: a cell of any size measures 420 of them, as the game's hit test expects.
+        const int cell = Cell_Pixels();
         CellHeight = static_cast<std::int16_t>(
-            Round_Half_Even(static_cast<float>(inner.height() * kTwipsPerPixel) / state_.Rows));
+            Round_Half_Even(static_cast<float>(inner.height() * kPitch) / cell / state_.Rows));
         CellWidth = static_cast<std::int16_t>(
-            Round_Half_Even(static_cast<float>(inner.width() * kTwipsPerPixel) / state_.Cols));
+            Round_Half_Even(static_cast<float>(inner.width() * kPitch) / cell / state_.Cols));
     }
 
     QPainter painter(this);
@@ -149,6 +177,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
 
 void BoardView::Paint_Cells(QPainter& painter) {
     const CellLooks* looks = Looks_For(painter);
+    const int cell = Cell_Pixels();
     // Column by column, each from the top; the Board may be older than the
     // rows and columns only between a level change and its deal.
     const int cells = static_cast<int>(state_.Board.size()) - 1;
@@ -160,11 +189,11 @@ void BoardView::Paint_Cells(QPainter& painter) {
             const int l = j * kPitch;
             const bool covered = Is_On_Board(state_, c);
             if (looks) {
-                painter.drawImage(QPoint(Twips(g), Twips(l)), covered ? looks->covered : looks->taken);
+                painter.drawImage(QPoint(i * cell, j * cell), covered ? looks->covered : looks->taken);
             } else if (covered) {
-                Draw_Cell(painter, g, l, kCoveredCell);
+                Draw_Cell(painter, g, l, kCoveredCell, cell);
             } else {
-                Draw_Cell(painter, g, l, kTakenCell);
+                Draw_Cell(painter, g, l, kTakenCell, cell);
             }
         }
     }
@@ -176,15 +205,16 @@ const BoardView::CellLooks* BoardView::Looks_For(const QPainter& painter) {
     // in device pixels must be whole numbers. Elsewhere the boxes are drawn.
     const QTransform device = painter.deviceTransform();
     const qreal ratio = device.m11();
-    const int cellPixels = Twips(kPitch);
+    const int cellPixels = Cell_Pixels();
     if (device.type() > QTransform::TxScale || ratio != device.m22() || ratio <= 0 || !Whole(cellPixels * ratio) ||
         !Whole(device.dx()) || !Whole(device.dy())) {
         return nullptr;
     }
-    if (looks_.ratio != ratio) {
+    if (looks_.ratio != ratio || looks_.cell != cellPixels) {
         looks_.covered = Prepared_Look(cellPixels, ratio, kCoveredCell);
         looks_.taken = Prepared_Look(cellPixels, ratio, kTakenCell);
         looks_.ratio = ratio;
+        looks_.cell = cellPixels;
     }
     return &looks_;
 }
@@ -194,15 +224,16 @@ void BoardView::Paint_Grid(QPainter& painter) const {
     const int rows = state_.Rows;
     const int width = cols * kPitch;
     const int height = rows * kPitch;
+    const int cell = Cell_Pixels();
     // Only this first family runs 10 twips past the board.
-    for (int i = 0; i <= cols; ++i) Draw_Box(painter, i * kPitch + 42, 0, 0, height + 10, 205);
-    for (int i = 0; i <= rows; ++i) Draw_Box(painter, 0, i * kPitch + 42, width, 0, 205);
+    for (int i = 0; i <= cols; ++i) Draw_Box(painter, i * kPitch + 42, 0, 0, height + 10, 205, cell);
+    for (int i = 0; i <= rows; ++i) Draw_Box(painter, 0, i * kPitch + 42, width, 0, 205, cell);
     for (const GridFamily& f : kGridFamilies) {
-        for (int i = 0; i <= cols; ++i) Draw_Box(painter, i * kPitch + f.offset, 0, 0, height, f.grey);
-        for (int i = 0; i <= rows; ++i) Draw_Box(painter, 0, i * kPitch + f.offset, width, 0, f.grey);
+        for (int i = 0; i <= cols; ++i) Draw_Box(painter, i * kPitch + f.offset, 0, 0, height, f.grey, cell);
+        for (int i = 0; i <= rows; ++i) Draw_Box(painter, 0, i * kPitch + f.offset, width, 0, f.grey, cell);
     }
-    for (int i = 0; i <= cols; ++i) Draw_Box(painter, i * kPitch, 0, 0, height, 0);
-    for (int i = 0; i <= rows; ++i) Draw_Box(painter, 0, i * kPitch, width, 0, 0);
+    for (int i = 0; i <= cols; ++i) Draw_Box(painter, i * kPitch, 0, 0, height, 0, cell);
+    for (int i = 0; i <= rows; ++i) Draw_Box(painter, 0, i * kPitch, width, 0, 0, cell);
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {
@@ -211,10 +242,12 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
     if (!May_Command(state_, surface_)) return;
     if (CellWidth == 0 || CellHeight == 0) return;  // not painted yet
 
-    // Twips of the inner area, in single precision as the game computes.
+    // Twips of the inner area at the actual size (420 a cell, whatever its pixels), in single precision as the
+    // game computes: the middle band scales with the cell.
     const QPointF inner = event->position() - QPointF(contentsRect().topLeft());
-    const float x = static_cast<float>(inner.x()) * kTwipsPerPixel;
-    const float y = static_cast<float>(inner.y()) * kTwipsPerPixel;
+    const int cell = Cell_Pixels();
+    const float x = static_cast<float>(inner.x()) * kPitch / cell;
+    const float y = static_cast<float>(inner.y()) * kPitch / cell;
     const float across = x / CellWidth;
     const float down = y / CellHeight;
 
@@ -239,6 +272,15 @@ void BoardView::Pick(int col, int row) {
 
 void BoardView::Show_Gate() {
     if (ring_) ring_->Set_Refusing(!May_Command(state_, surface_));
+}
+
+int BoardView::Cell_Pixels() const {
+    if (state_.Cols <= 0) return kCellPixels;
+    return std::max(1, contentsRect().width() / state_.Cols);
+}
+
+QRect BoardView::Slot_Geometry(int col, int row) const {
+    return Slot_Rect(col, row, geometry().topLeft() + contentsRect().topLeft(), Cell_Pixels());
 }
 
 int BoardView::Focus_Col() const { return Clamped(focusCol_, state_.Cols); }
@@ -352,6 +394,11 @@ void BoardView::resizeEvent(QResizeEvent* event) {
     Place_Focus_Ring();
 }
 
+void BoardView::moveEvent(QMoveEvent* event) {
+    QFrame::moveEvent(event);
+    Place_Focus_Ring();
+}
+
 void BoardView::Place_Focus_Ring() {
     if (!ring_) return;
     // Only while the keys are in use and the board has them: a ring on a board
@@ -360,7 +407,7 @@ void BoardView::Place_Focus_Ring() {
         ring_->hide();
         return;
     }
-    ring_->setGeometry(Slot_Rect(Focus_Col(), Focus_Row()));
+    ring_->setGeometry(Slot_Geometry(Focus_Col(), Focus_Row()));
     ring_->raise();
     ring_->show();
 }

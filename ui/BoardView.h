@@ -26,6 +26,11 @@ public:
     // Called with the column and row (1-based) of a press that counts.
     void Set_Pick_Handler(PickHandler handler) { onPick_ = std::move(handler); }
 
+    // One cell's side in pixels: the inner area holds whole cells, 28 pixels at the actual size.
+    int Cell_Pixels() const;
+    // Where the face-up slot over a cell lies, in the coordinates of the board's parent (the client area).
+    QRect Slot_Geometry(int col, int row) const;
+
     // The keyboard's cell (1-based), kept on the board when the board shrinks.
     int Focus_Col() const;
     int Focus_Row() const;
@@ -62,15 +67,18 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The window centres the board in its room: the ring moves with it.
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     // The two looks of a cell, every box drawn, black box included, for one
-    // pixel ratio: a full repaint of the largest board then draws 550 images
+    // cell size and pixel ratio: a full repaint of the largest board then draws 550 images
     // instead of 3 850 boxes.
     struct CellLooks {
         QImage covered;
         QImage taken;
         qreal ratio = 0;
+        int cell = 0;
     };
 
     void Paint_Grid(QPainter& painter) const;

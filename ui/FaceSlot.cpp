@@ -16,9 +16,10 @@ FaceSlot::FaceSlot(QWidget* parent) : QLabel(parent) {
     hide();
 }
 
-void FaceSlot::Set_Face(int image, int cell) {
-    setPixmap(Face_Pixmap(image, devicePixelRatioF()));
+void FaceSlot::Set_Face(const QPixmap& picture, int image, int cell) {
+    setPixmap(picture);
     cell_ = cell;
+    image_ = image;
     // The cell beneath tells where the card lies; the slot, which covers it, names the same face.
     setAccessibleName(Face_Name(image));
 }

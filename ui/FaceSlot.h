@@ -7,10 +7,11 @@ class FaceSlot final : public QLabel {
 public:
     explicit FaceSlot(QWidget* parent);
 
-    // The face of image 1..55, unscaled from the slot's top-left corner and cut at its edges, turned up at
-    // board cell cell; a screen reader hears the face's name.
-    void Set_Face(int image, int cell);
+    // The face of image 1..55 in its picture for the board's cell size, unscaled from the slot's top-left corner
+    // and cut at its edges, turned up at board cell cell; a screen reader hears the face's name.
+    void Set_Face(const QPixmap& picture, int image, int cell);
     int Cell() const { return cell_; }
+    int Image() const { return image_; }
 
 protected:
     // Presses on a face-up card end here: the card cannot be picked again.
@@ -19,4 +20,5 @@ protected:
 
 private:
     int cell_ = 0;
+    int image_ = 0;
 };

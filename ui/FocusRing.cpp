@@ -1,6 +1,15 @@
 #include "ui/FocusRing.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The side of the face-up slot the ring lies over at the actual size.
+constexpr int kActualSide = 27;
+
+}  // namespace
 
 FocusRing::FocusRing(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -24,8 +33,14 @@ void FocusRing::paintEvent(QPaintEvent*) {
     const QRect r = rect();
     painter.setPen(Qt::NoPen);
     const QColor edge = refusing_ ? QColor(128, 128, 128) : QColor(Qt::black);
-    const QRegion outer = QRegion(r.adjusted(1, 1, -1, -1)).subtracted(QRegion(r.adjusted(3, 3, -3, -3)));
+    // The bands grow with the cell: at the actual size's 27-pixel slot they are 2 and 1 pixels wide, one pixel in.
+    const double scale = std::max(1.0, std::min(r.width(), r.height()) / static_cast<double>(kActualSide));
+    const auto in = [&](int pixels) {
+        const int d = static_cast<int>(std::lround(pixels * scale));
+        return r.adjusted(d, d, -d, -d);
+    };
+    const QRegion outer = QRegion(in(1)).subtracted(QRegion(in(3)));
     for (const QRect& part : outer) painter.fillRect(part, edge);
-    const QRegion inner = QRegion(r.adjusted(3, 3, -3, -3)).subtracted(QRegion(r.adjusted(4, 4, -4, -4)));
+    const QRegion inner = QRegion(in(3)).subtracted(QRegion(in(4)));
     for (const QRect& part : inner) painter.fillRect(part, Qt::white);
 }

@@ -13,10 +13,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QProgressBar>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -48,18 +50,22 @@
 #include "ui/NewsText.h"
 #include "ui/SetsCounter.h"
 #include "ui/TesselMenuBar.h"
+#include "ui/ZoomSteps.h"
 
 namespace {
 
 // "MS Sans Serif" 8.25 point bold does not exist here; DejaVu Sans, which the
 // set-up installs, at 10 pixels keeps "You:" clear of the counter beside it
-// and every counter's digits inside their boxes.
-QFont Status_Font() {
+// and every counter's digits inside their boxes. The status row grows with the window by `scale`.
+QFont Status_Font(double scale = 1.0) {
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(10);
+    font.setPixelSize(static_cast<int>(std::lround(10 * scale)));
     font.setBold(true);
     return font;
 }
+
+// A resize the player is still dragging is not written to the settings file at every step.
+constexpr int kWindowSettlesMs = 500;
 
 // A title bar's icon, buttons and margins beside its text, in pixels.
 constexpr int kTitleBarExtraPixels = 60;
@@ -116,14 +122,18 @@ Tessel::Tessel(RandomSource* random)
       helpMenu_(std::make_unique<HelpMenu>(this)),
       matchMeHistory_(std::make_unique<DialogKeeper<MatchMeHistory>>(this)) {
     setWindowTitle(tr("Tessel"));
-    // No sizing frame and no maximize button: only the game sets the size.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // A window of today's desktops: sized, maximized and put full screen by the player; the board fills it.
     Set_Background(*this, QPalette::Window);
 
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
     setCentralWidget(client_);
+    // Every size the client area takes lays the board out anew, during a game and its waits too.
+    client_->installEventFilter(this);
+    keepWindowTimer_ = new QTimer(this);
+    keepWindowTimer_->setSingleShot(true);
+    keepWindowTimer_->setInterval(kWindowSettlesMs);
+    connect(keepWindowTimer_, &QTimer::timeout, this, [this] { Keep_Window_Now(); });
 
     boardView_ = new BoardView(state_, *this, client_);
     // Every control keeps the game's name for it as its object name (PieceUp, Mould0..11, SpielerBar, HumPerC,
@@ -236,6 +246,31 @@ void Tessel::Build_Menus() {
     QAction* mnuExit = Add_Item(game, "mnuExit", tr("E&xit"));
     On_Command(mnuExit, [this] { mnuExit_Click(game_); });
 
+    //: The menu of the window's size: zoom and full screen.
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    view->menuAction()->setObjectName(QStringLiteral("mnuBar2"));
+    //: Makes the cards larger.
+    QAction* zoomIn = Add_Item(view, "mnuZoomIn", tr("Zoom &In"));
+    // Ctrl and the plus key, whether or not the keyboard needs Shift for the plus, and the number pad's plus.
+    zoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus)});
+    On_Command(zoomIn, [this] { Zoom_In(); });
+    //: Makes the cards smaller.
+    QAction* zoomOut = Add_Item(view, "mnuZoomOut", tr("Zoom &Out"));
+    zoomOut->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Minus), QKeySequence(Qt::CTRL | Qt::Key_Underscore)});
+    On_Command(zoomOut, [this] { Zoom_Out(); });
+    //: The cards at the size the game first shows them.
+    QAction* actual = Add_Item(view, "mnuActualSize", tr("&Actual Size"));
+    actual->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    On_Command(actual, [this] { Actual_Size(); });
+    Add_Separator(view, "mnuLine5");
+    mnuFullScreen_ = Add_Item(view, "mnuFullScreen", tr("&Full Screen"));
+    mnuFullScreen_->setShortcut(QKeySequence(Qt::Key_F11));
+    mnuFullScreen_->setCheckable(true);
+    // The mark follows the window's state, whoever changed it (the desktop's own command too).
+    connect(mnuFullScreen_, &QAction::triggered, this, [this] { mnuFullScreen_->setChecked(isFullScreen()); });
+    On_Command(mnuFullScreen_, [this] { Toggle_Full_Screen(); });
+
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->menuAction()->setObjectName(QStringLiteral("mnuBar3"));
     mnuHelp_ = Add_Item(help, "mnuHelp", tr("&Help Topics"));
@@ -269,6 +304,10 @@ void Tessel::Load() {
     bestWins_->Load_Best_Wins();
     const Settings kept = settings_.Open(User_Config_Folder());
     customDialogs_->Offer_Custom_Board(kept.equals, kept.couples);
+    zoomCell_ = kept.cellPixels;
+    keptCell_ = kept.cellPixels;
+    startShape_ = kept.window;
+    keptShape_ = kept.window;
     // The window stays hidden until the first game has sized it.
     Set_Kept_Values(state_, *this, kept);
     // The icon's pictures are decoded and handed to the window system once the window is on its way to the screen:
@@ -318,8 +357,9 @@ void Tessel::Set_Time_Check(int item, bool checked) {
 
 void Tessel::Show_Piece(int col, int row, int cell, int slot) {
     FaceSlot* shown = faceSlots_.at(static_cast<std::size_t>(slot));
-    shown->Set_Face(Face_Image(state_.Board.at(static_cast<std::size_t>(cell)).Face), cell);
-    shown->setGeometry(Slot_Rect(col, row));
+    const int image = Face_Image(state_.Board.at(static_cast<std::size_t>(cell)).Face);
+    shown->setGeometry(boardView_->Slot_Geometry(col, row));
+    shown->Set_Face(Face_Picture(image), image, cell);
     shown->raise();
     shown->show();
     focusRing_->raise();
@@ -344,8 +384,9 @@ void Tessel::Refresh_Board() {
 void Tessel::Set_Board_Drawn(bool drawn) { boardView_->BoardDrawn = drawn ? kFlagTrue : kFlagFalse; }
 
 void Tessel::Place_Field(int rows, int cols) {
+    layoutRows_ = rows;
+    layoutCols_ = cols;
     const FieldLayout f = Field_Layout(rows, cols);
-    client_->setFixedSize(f.client);
     // As wide as the board, or as the menu bar's titles where a language needs more room for them than a narrow
     // board gives: the bar would hide the last titles behind its extension button. The board then keeps its size
     // and its place at the left, where it lies in every language, with the window's grey beside it.
@@ -358,20 +399,146 @@ void Tessel::Place_Field(int rows, int cols) {
         bold.setBold(true);
         width = std::max(width, QFontMetrics(bold).horizontalAdvance(windowTitle()) + kTitleBarExtraPixels);
     }
-    const int menuHeight = menuBar()->heightForWidth(width);
-    setFixedSize(width, f.client.height() + (menuHeight > 0 ? menuHeight : menuBar()->sizeHint().height()));
-    // Back to the same place at every new game, wherever the user moved it.
-    Place_On_Screen(*this, 12, 10);
+    // The actual size is the smallest the window takes: the player may make it larger, never smaller.
+    smallestClient_ = QSize(width, f.client.height());
+    setMinimumSize(width, f.client.height() + Menu_Height(width));
+    // A maximized or full-screen window keeps its size and place; the new board fills it.
+    if (Shape() == WindowShape::Normal) {
+        Size_For_Cell(zoomCell_);
+        // Back to the same place at every new game, wherever the user moved it, as far as a grown window fits.
+        Place_On_Screen(*this, 12, 10);
+        Keep_On_Screen();
+    }
+    Lay_Out_Client();
+}
 
-    humLab_->setGeometry(f.humLab);
-    humCounter_->setGeometry(f.humCounter);
-    humBar_->setGeometry(f.humBar);
-    pcLab_->setGeometry(f.pcLab);
-    pcCounter_->setGeometry(f.pcCounter);
-    pcBar_->setGeometry(f.pcBar);
+int Tessel::Menu_Height(int width) const {
+    const int height = menuBar()->heightForWidth(width);
+    return height > 0 ? height : menuBar()->sizeHint().height();
+}
+
+WindowShape Tessel::Shape() const {
+    if (isFullScreen()) return WindowShape::FullScreen;
+    if (isMaximized()) return WindowShape::Maximized;
+    return WindowShape::Normal;
+}
+
+int Tessel::Cell_Fitting_Screen(int cell) const {
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shown || layoutRows_ <= 0 || layoutCols_ <= 0) return std::max(cell, kCellPixels);
+    // The window's frame, as the desktop draws it once the window is on screen; the menu bar on top.
+    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
+    const QSize room = shown->availableGeometry().size() - frame - QSize(0, Menu_Height(smallestClient_.width()));
+    return std::min(std::max(cell, kCellPixels),
+                    Largest_Cell_Within(layoutRows_, layoutCols_, room, smallestClient_, std::max(cell, kCellPixels)));
+}
+
+void Tessel::Size_For_Cell(int cell) {
+    askedCell_ = Cell_Fitting_Screen(cell);
+    const QSize client = Client_For_Cell(layoutRows_, layoutCols_, askedCell_, smallestClient_);
+    resize(client.width(), client.height() + Menu_Height(client.width()));
+}
+
+void Tessel::Keep_On_Screen() {
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shown || Shape() != WindowShape::Normal) return;
+    const QRect area = shown->availableGeometry();
+    const QRect frame = frameGeometry();
+    QPoint to = frame.topLeft();
+    if (frame.right() > area.right()) to.setX(std::max(area.left(), area.right() - frame.width() + 1));
+    if (frame.bottom() > area.bottom()) to.setY(std::max(area.top(), area.bottom() - frame.height() + 1));
+    if (to != frame.topLeft()) move(to);
+}
+
+void Tessel::Lay_Out_Client() {
+    if (layoutRows_ <= 0 || layoutCols_ <= 0 || isMinimized()) return;
+    layout_ = Field_Layout(layoutRows_, layoutCols_, client_->size(), smallestClient_);
+    boardView_->setGeometry(layout_.board);
+
+    const QFont font = Status_Font(layout_.statusScale);
+    for (QWidget* text : {static_cast<QWidget*>(humLab_), static_cast<QWidget*>(humCounter_),
+                          static_cast<QWidget*>(pcLab_), static_cast<QWidget*>(pcCounter_)}) {
+        if (text->font() != font) text->setFont(font);
+    }
+    humLab_->setGeometry(layout_.humLab);
+    humCounter_->setGeometry(layout_.humCounter);
+    humBar_->setGeometry(layout_.humBar);
+    pcLab_->setGeometry(layout_.pcLab);
+    pcCounter_->setGeometry(layout_.pcCounter);
+    pcBar_->setGeometry(layout_.pcBar);
     // The board decides the width: a longer caption moves its counter and takes the room from the bars; right to
     // left, the row is mirrored. The board itself is drawn alike in every language (BoardReading::Reading_Col).
     Fit_To_Texts(*client_, {humLab_, humCounter_, humBar_, pcLab_, pcCounter_, pcBar_}, FitWidth::Fixed);
+
+    // Cards face up during a wait keep their cells at the new size.
+    for (FaceSlot* slot : faceSlots_) {
+        if (slot->isHidden() || slot->Cell() < 1) continue;
+        const int col = (slot->Cell() - 1) % layoutCols_ + 1;
+        const int row = (slot->Cell() - 1) / layoutCols_ + 1;
+        slot->setGeometry(boardView_->Slot_Geometry(col, row));
+        slot->Set_Face(Face_Picture(slot->Image()), slot->Image(), slot->Cell());
+    }
+
+    // A normal window that shows another cell size than it asked for was sized by the player: that is the zoom
+    // now, for the next board and the next start.
+    if (isVisible() && Shape() == WindowShape::Normal && askedCell_ != 0 && layout_.cell != askedCell_) {
+        zoomCell_ = layout_.cell;
+        askedCell_ = layout_.cell;
+        Keep_Window_Later();
+    }
+}
+
+const QPixmap& Tessel::Face_Picture(int image) {
+    const int cell = boardView_->Cell_Pixels();
+    const qreal ratio = devicePixelRatioF();
+    if (cell != facePicturesCell_ || ratio != facePicturesRatio_) {
+        facePictures_.clear();
+        facePicturesCell_ = cell;
+        facePicturesRatio_ = ratio;
+    }
+    auto [at, added] = facePictures_.try_emplace(image);
+    if (added) at->second = Face_Pixmap(image, ratio, cell);
+    return at->second;
+}
+
+void Tessel::Zoom_To(int cell) {
+    if (isFullScreen() || isMaximized()) showNormal();
+    zoomCell_ = Cell_Fitting_Screen(cell);
+    Size_For_Cell(zoomCell_);
+    Keep_On_Screen();
+    Keep_Window_Later();
+}
+
+void Tessel::Zoom_In() { Zoom_To(Zoom_In_Cell(layout_.cell)); }
+
+void Tessel::Zoom_Out() { Zoom_To(Zoom_Out_Cell(layout_.cell)); }
+
+void Tessel::Actual_Size() { Zoom_To(kCellPixels); }
+
+void Tessel::Toggle_Full_Screen() {
+    if (isFullScreen()) {
+        if (maximizedBeforeFullScreen_) {
+            showMaximized();
+        } else {
+            showNormal();
+        }
+    } else {
+        maximizedBeforeFullScreen_ = isMaximized();
+        showFullScreen();
+    }
+    mnuFullScreen_->setChecked(isFullScreen());
+    Keep_Window_Later();
+}
+
+void Tessel::Keep_Window_Later() { keepWindowTimer_->start(); }
+
+void Tessel::Keep_Window_Now() {
+    keepWindowTimer_->stop();
+    const WindowShape shape = Shape();
+    if (zoomCell_ == keptCell_ && shape == keptShape_) return;
+    keptCell_ = zoomCell_;
+    keptShape_ = shape;
+    settings_.Window_Changed(zoomCell_, shape);
 }
 
 void Tessel::Resize() {
@@ -381,19 +548,22 @@ void Tessel::Resize() {
     // so a hidden window runs it now itself.
     const QSize outer = frameGeometry().size();
     if (outer.width() < Twips(2000)) {
-        setFixedWidth(Twips(2000));
+        setMinimumWidth(Twips(2000));
+        resize(Twips(2000), height());
         if (!isVisible()) Resize();
         return;
     }
     if (outer.height() < Twips(2000)) {
-        setFixedHeight(Twips(2000));
+        setMinimumHeight(Twips(2000));
+        resize(width(), Twips(2000));
+        // The board keeps its place at the top and the room is left below it, at this smallest size too.
+        smallestClient_.setHeight(std::max(smallestClient_.height(), Twips(2000) - Menu_Height(width())));
         if (!isVisible()) Resize();
         return;
     }
-    // The client area holds its own size, so a window raised to the minimum
-    // keeps the board at whole cells and leaves the extra space below.
-    const QSize client = client_->size();
-    boardView_->setGeometry(0, 0, client.width(), client.height() - kStatusStripPixels);
+    // The client area holds whole cells, so a window raised to the minimum keeps the board at its cells and
+    // leaves the extra space below.
+    Lay_Out_Client();
     // Showing delivers the window's first resize event, which lands here again.
     laying_out_ = true;
     Show_Painted();
@@ -402,7 +572,13 @@ void Tessel::Resize() {
 
 void Tessel::Show_Painted() {
     if (isVisible()) return;
-    show();
+    // The first start opens the window as the player last had it.
+    switch (startShape_) {
+    case WindowShape::Maximized: showMaximized(); break;
+    case WindowShape::FullScreen: showFullScreen(); break;
+    case WindowShape::Normal: show(); break;
+    }
+    mnuFullScreen_->setChecked(isFullScreen());
     windowHandle()->installEventFilter(this);
     // The board is refreshed and the computer may play its first turn right
     // after this; both need a window the display has mapped, or the refresh
@@ -503,6 +679,8 @@ bool Tessel::Ask_Yes_No(const std::string& text, const std::string& title) {
 }
 
 void Tessel::Quit_Game() {
+    // A resize not yet settled is the window's last size all the same.
+    if (keepWindowTimer_->isActive()) Keep_Window_Now();
     if (quitter_) quitter_();
     // Results are written when a game ends, so nothing is left to save; ending
     // without unwinding leaves no handler of a running turn to continue.
@@ -519,7 +697,12 @@ void Tessel::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
         Resize();
-        if (!isMinimized()) boardView_->update();
+        if (!isMinimized()) {
+            boardView_->update();
+            mnuFullScreen_->setChecked(isFullScreen());
+            // Maximized or full screen by the desktop's own commands too: the next start opens so.
+            if (isVisible()) Keep_Window_Later();
+        }
     }
 }
 
@@ -527,6 +710,7 @@ bool Tessel::eventFilter(QObject* watched, QEvent* event) {
     // Qt would show the window's last picture again, which after a deal is
     // the plain grid; the board draws by state from then on.
     if (watched == windowHandle() && event->type() == QEvent::Expose) boardView_->update();
+    if (watched == client_ && event->type() == QEvent::Resize) Lay_Out_Client();
     if (event->type() == QEvent::MouseButtonPress && watched != windowHandle()) boardView_->Mouse_Used();
     return QMainWindow::eventFilter(watched, event);
 }

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "dialogs/DialogKeeper.h"
 #include "opponent/PCPlayer.h"
 #include "settings/SettingsFile.h"
+#include "ui/FieldLayout.h"
 #include "ui/HeldInput.h"
 
 class Announcer;
@@ -30,6 +32,7 @@ class MatchMeHistory;
 class QAction;
 class QLabel;
 class QProgressBar;
+class QTimer;
 class RandomSource;
 class SetsCounter;
 
@@ -63,6 +66,17 @@ public:
     QAction* Match_Me_Item() const { return mnuMatchMe_; }
     QAction* Help_Item() const { return mnuHelp_; }
     QAction* About_Item() const { return mnuAbout_; }
+
+    // The View menu's commands. Each changes the window only, never the game, so each may come at any time.
+    // Zoom In and Zoom Out grow and shrink the cells a step, Actual Size gives them their 28 pixels; a maximized
+    // or full-screen window becomes a normal one of the size they ask for, within the screen's free area.
+    void Zoom_In();
+    void Zoom_Out();
+    void Actual_Size();
+    // F11: full screen, or back to how the window was before it.
+    void Toggle_Full_Screen();
+    // The side of a board cell as the window shows it now.
+    int Cell_Pixels() const { return layout_.cell; }
 
     // Stand-ins for the modal question and for ending the process.
     void Set_Asker(Asker asker) { asker_ = std::move(asker); }
@@ -110,6 +124,23 @@ private:
     // Whether a key coming to that window goes to the board.
     bool Board_Has_The_Keys(const QObject* window) const;
     void Show_Painted();
+    // The board, its face-up slots and ring, and the status row, laid out in the client area as it is now.
+    void Lay_Out_Client();
+    // A normal window sized for cells of `cell` pixels, or as large as the screen's free area allows.
+    void Size_For_Cell(int cell);
+    // The largest cell up to `cell` whose window fits the screen's free area.
+    int Cell_Fitting_Screen(int cell) const;
+    // Moves a normal window back inside the screen's free area where it juts out.
+    void Keep_On_Screen();
+    void Zoom_To(int cell);
+    // The menu bar's height for a window of this width.
+    int Menu_Height(int width) const;
+    // A face's picture for the cells as they are now, drawn once for each face at each cell size and pixel ratio.
+    const QPixmap& Face_Picture(int image);
+    WindowShape Shape() const;
+    // The window's cell size and shape go to the settings file once a resize has settled, and at once on exit.
+    void Keep_Window_Later();
+    void Keep_Window_Now();
 
     GameState state_;
     std::unique_ptr<RandomSource> ownRandom_;
@@ -147,6 +178,30 @@ private:
     int matchMeCards_ = 0;
     QAction* mnuHelp_ = nullptr;
     QAction* mnuAbout_ = nullptr;
+    QAction* mnuFullScreen_ = nullptr;
+
+    // The board the window was last laid out for, and where its parts lie now.
+    int layoutRows_ = 0;
+    int layoutCols_ = 0;
+    FieldLayout layout_;
+    // The actual size's client area: the window is never smaller.
+    QSize smallestClient_;
+    // The player's cell size for a normal window: a level whose board would not fit the screen at it takes a
+    // smaller one, and the next smaller board has it again.
+    int zoomCell_ = kCellPixels;
+    // The cell size the window last sized itself for: a normal window that shows another was sized by the player.
+    int askedCell_ = 0;
+    // How the first game shows the window: as the settings file keeps it.
+    WindowShape startShape_ = WindowShape::Normal;
+    // Whether the window was maximized when it went full screen, so F11 gives it back so.
+    bool maximizedBeforeFullScreen_ = false;
+    std::map<int, QPixmap> facePictures_;
+    int facePicturesCell_ = 0;
+    qreal facePicturesRatio_ = 0;
+    QTimer* keepWindowTimer_ = nullptr;
+    // What the settings file holds of the window, so that an unchanged window writes nothing.
+    int keptCell_ = kCellPixels;
+    WindowShape keptShape_ = WindowShape::Normal;
 
     // The user's input that arrives during a wait, for the next pump or the return to the event loop.
     HeldInput heldInput_;

@@ -75,10 +75,14 @@ TEST(HelpPage, ShowsItsTextsWordForWord) {
         {180, 7800,
          "Keys pressed while cards are shown or the computer plays are handled when the game is ready, as clicks are.",
          false, false},
+        {180, 8280,
+         "Ctrl+plus and Ctrl+minus make the cards larger and smaller, Ctrl+0 gives them their actual size, and F11 "
+         "shows the game full screen; Alt+V opens the View menu that holds them.",
+         false, false},
     };
     Help help;
     EXPECT_EQ(help.windowTitle(), "Help for Tessel");
-    EXPECT_EQ(help.size(), QSize(Twips(7605), Twips(8970)));
+    EXPECT_EQ(help.size(), QSize(Twips(7605), Twips(9450)));
     EXPECT_EQ(help.findChildren<QLabel*>().size(), texts.size());
     const QColor yellow(255, 255, 192);
     EXPECT_EQ(help.palette().color(QPalette::Window), yellow);
@@ -94,7 +98,7 @@ TEST(HelpPage, ShowsItsTextsWordForWord) {
         EXPECT_EQ(label->grab().toImage().pixelColor(label->width() - 1, label->height() - 1), yellow);
     }
     EXPECT_EQ(help.OKBut().text(), "OK");
-    EXPECT_EQ(help.OKBut().geometry(), Twips_Rect(5520, 8295, 1455, 375));
+    EXPECT_EQ(help.OKBut().geometry(), Twips_Rect(5520, 8775, 1455, 375));
 }
 
 // Rule: a screen reader hears each paragraph of the help page as its words, without the run of blanks that

@@ -74,7 +74,9 @@ TEST(RightToLeft, TheStatusRowAndTheMenusAreMirrored) {
         EXPECT_NEAR(back.right(), ltr.right(), 1) << name;
     }
     for (const char* caption : {"HumLab", "PCLab"}) EXPECT_EQ(rtl.Child<QWidget>(caption)->geometry().right(), width - 5);
-    EXPECT_EQ(rtl.Child<QWidget>("PieceUp")->geometry(), QRect(0, 0, width, 8 * 28 + 4));
+    // The board is drawn alike in every language: whole cells at the left, the room the longer menu titles need
+    // beside it.
+    EXPECT_EQ(rtl.Child<QWidget>("PieceUp")->geometry(), QRect(0, 0, 8 * 28 + 4, 8 * 28 + 4));
 
     // The Game menu opens the bar from the right.
     QMenuBar* bar = rtl.window->menuBar();

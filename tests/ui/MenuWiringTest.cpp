@@ -146,7 +146,9 @@ TEST_F(MenuWiringTest, MatchMeShowsTheMemoryInTheTitle) {
     const GameState& g = State();
     EXPECT_EQ(g.Level, 5);
     EXPECT_EQ(g.RecallSize, 27);
-    EXPECT_EQ(window->centralWidget()->size(), Client_For(8, 8));
+    // The client area is as wide as the title needs; the board keeps its cells and its place at the left.
+    EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("PieceUp"))->geometry(), QRect(0, 0, 8 * 28 + 4, 8 * 28 + 4));
+    EXPECT_EQ(window->centralWidget()->height(), Client_For(8, 8).height());
     EXPECT_TRUE(window->windowTitle().startsWith("27 card")) << window->windowTitle().toStdString();
     QFont bold = QGuiApplication::font();
     bold.setBold(true);

@@ -36,6 +36,7 @@ TEST_P(ScaledWindowTest, MenuBarEndsOnAWholeDevicePixel) {
     if (Ratio() == 1.0) {
         QMenuBar plain;
         plain.addMenu(QStringLiteral("&Game"));
+        plain.addMenu(QStringLiteral("&View"));
         plain.addMenu(QStringLiteral("&Help"));
         EXPECT_EQ(bar->height(), plain.heightForWidth(window->width()));
     }
@@ -64,6 +65,7 @@ TEST_P(ScaledWindowTest, MenuBarAtOneHundredPercentIsThePlainBar) {
     // A plain bar in the same window, for the same colours and font.
     QMenuBar plain(window.get());
     plain.addMenu(QStringLiteral("&Game"));
+    plain.addMenu(QStringLiteral("&View"));
     plain.addMenu(QStringLiteral("&Help"));
     plain.resize(window->menuBar()->size());
     EXPECT_EQ(window->menuBar()->grab().toImage(), plain.grab().toImage());

@@ -98,10 +98,11 @@ std::vector<QString> Captions(const QList<QAction*>& actions) {
 
 // The menu bar holds the Game and Help menus with the items, access letters, separators and marks of the table.
 TEST_F(WindowCommandsTest, MenusMatchTheTable) {
-    EXPECT_EQ(Captions(window->menuBar()->actions()), (std::vector<QString>{"&Game", "&Help"}));
+    EXPECT_EQ(Captions(window->menuBar()->actions()), (std::vector<QString>{"&Game", "&View", "&Help"}));
     QMenu* game = window->menuBar()->actions()[0]->menu();
-    QMenu* help = window->menuBar()->actions()[1]->menu();
-    ASSERT_TRUE(game && help);
+    QMenu* view = window->menuBar()->actions()[1]->menu();
+    QMenu* help = window->menuBar()->actions()[2]->menu();
+    ASSERT_TRUE(game && view && help);
     EXPECT_EQ(Captions(game->actions()), (std::vector<QString>{"&New", "&Flip Time", "-", "&Beginner", "&Intermediate",
                                                                "&Expert", "&Custom", "&Match Me", "-", "Best &Wins",
                                                                "Match Me &History", "-", "E&xit"}));
@@ -110,8 +111,14 @@ TEST_F(WindowCommandsTest, MenusMatchTheTable) {
     EXPECT_EQ(Captions(flip->actions()),
               (std::vector<QString>{"0.&5 Sec", "0.&75 Sec", "&1 Sec", "&2 Sec", "&3 Sec"}));
     EXPECT_EQ(Captions(help->actions()), (std::vector<QString>{"&Help Topics", "-", "&About Tessel"}));
+    EXPECT_EQ(Captions(view->actions()),
+              (std::vector<QString>{"Zoom &In", "Zoom &Out", "&Actual Size", "-", "&Full Screen"}));
 
     EXPECT_EQ(Item("mnuNew")->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(Item("mnuZoomIn")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    EXPECT_EQ(Item("mnuZoomOut")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    EXPECT_EQ(Item("mnuActualSize")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+    EXPECT_EQ(Item("mnuFullScreen")->shortcut(), QKeySequence(Qt::Key_F11));
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(window->Time_Item(i)->isChecked(), i == 3) << "mnutime" << i;
     for (int i = 1; i <= 5; ++i) EXPECT_FALSE(window->Level_Item(i)->isChecked()) << "mnuPlyLevel" << i;
     EXPECT_EQ(window->Help_Item()->text(), "&Help Topics");

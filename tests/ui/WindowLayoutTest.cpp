@@ -21,7 +21,8 @@ struct BoardCase {
 
 class ClientSizeTest : public WindowTest, public ::testing::WithParamInterface<BoardCase> {};
 
-// The board picture's inner area is exactly 28 pixels a cell; the window is sized from it and cannot be resized.
+// The board picture's inner area is exactly 28 pixels a cell; the window is sized from it, and that size is the
+// smallest the player can give it: larger, maximized or full screen it may be.
 TEST_P(ClientSizeTest, WindowIsSizedFromTheBoard) {
     const BoardCase& c = GetParam();
     if (c.level <= 3) {
@@ -34,18 +35,21 @@ TEST_P(ClientSizeTest, WindowIsSizedFromTheBoard) {
     auto* board = Child<QFrame>("PieceUp");
     EXPECT_EQ(board->contentsRect().size(), QSize(g.Cols * 28, g.Rows * 28));
     EXPECT_EQ(board->pos(), QPoint(0, 0));
-    EXPECT_EQ(window->centralWidget()->size(), QSize(c.clientWidth, c.clientHeight));
     // The menu bar above the client area; the outer height is at least 2000 twips (133 pixels), which only the
-    // two rows of 2 x 41 cards fall short of while no window frame is counted.
-    EXPECT_EQ(window->size(), QSize(c.clientWidth, std::max(c.clientHeight + window->menuBar()->height(), 133)));
-    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "the user could resize the window";
-    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    // two rows of 2 x 41 cards fall short of while no window frame is counted: their client area is that much
+    // taller, the board and status row keep their places, and the room is left below.
+    const int height = std::max(c.clientHeight + window->menuBar()->height(), 133);
+    EXPECT_EQ(window->size(), QSize(c.clientWidth, height));
+    EXPECT_EQ(window->centralWidget()->size(), QSize(c.clientWidth, height - window->menuBar()->height()));
+    EXPECT_EQ(window->minimumSize(), window->size()) << "the player could make the window smaller than the board";
+    EXPECT_GT(window->maximumSize().width(), window->width()) << "the player cannot make the window larger";
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window->isVisible());
 
-    // Every control of the status row lies whole inside the client area, below the board.
+    // Every control of the status row lies whole inside the board's client area, below the board.
     for (const char* name : {"HumLab", "HumPerC", "SpielerBar", "PCLab", "PCPerC", "PCBar"}) {
         const QRect r = Child<QWidget>(name)->geometry();
-        EXPECT_TRUE(QRect(QPoint(0, 0), window->centralWidget()->size()).contains(r)) << name;
+        EXPECT_TRUE(QRect(0, 0, c.clientWidth, c.clientHeight).contains(r)) << name;
         EXPECT_GT(r.top(), board->geometry().bottom()) << name;
     }
 }
