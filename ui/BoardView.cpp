@@ -255,9 +255,11 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
     const int row = static_cast<std::int16_t>(std::floor(down) + 1);
     if (col < 1 || col > state_.Cols || row < 1 || row > state_.Rows) return;
 
-    // Only the middle band of a cell counts: presses near the lines are ignored.
-    const double fx = Frac_Part(across);
-    const double fy = Frac_Part(down);
+    // Only the middle band of a cell counts: presses near the lines are ignored, and both ends of the band count.
+    // The share is taken of the press's place within its cell: taken of the whole quotient in single precision, a
+    // press on exactly 10 % or 90 % of a grown cell (6 pixels of 60) counted in some rows and not in others.
+    const double fx = Frac_Part((static_cast<double>(x) - (col - 1) * static_cast<double>(CellWidth)) / CellWidth);
+    const double fy = Frac_Part((static_cast<double>(y) - (row - 1) * static_cast<double>(CellHeight)) / CellHeight);
     if (fx < 0.1 || fx > 0.9 || fy < 0.1 || fy > 0.9) return;
 
     Pick(col, row);

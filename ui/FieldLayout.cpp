@@ -20,9 +20,12 @@ int Room(int client, int smallest, int base) {
 }
 
 // A rectangle of the actual size's status row, placed in a row that starts at stripTop and is scaled by `scale`.
+// Its edges are scaled rather than its size, so that the row's last edge stays the strip's.
 QRect Status_Rect(const QRect& base, int baseTop, int stripTop, double scale) {
-    return QRect(Scaled(base.x(), scale), stripTop + Scaled(base.y() - baseTop, scale), Scaled(base.width(), scale),
-                 Scaled(base.height(), scale));
+    const int top = stripTop + Scaled(base.y() - baseTop, scale);
+    const int bottom = stripTop + Scaled(base.y() + base.height() - baseTop, scale);
+    const int left = Scaled(base.x(), scale);
+    return QRect(left, top, Scaled(base.x() + base.width(), scale) - left, bottom - top);
 }
 
 // A bar keeps its margin from the row's right end, scaled: it stretches across the room's width.

@@ -399,16 +399,21 @@ void Tessel::Place_Field(int rows, int cols) {
         bold.setBold(true);
         width = std::max(width, QFontMetrics(bold).horizontalAdvance(windowTitle()) + kTitleBarExtraPixels);
     }
-    // The actual size is the smallest the window takes: the player may make it larger, never smaller.
+    // The actual size is the smallest the window takes: the player may make it larger, never smaller. The game's
+    // own size comes first, so that the new smallest size never resizes the window on its way to it.
     smallestClient_ = QSize(width, f.client.height());
-    setMinimumSize(width, f.client.height() + Menu_Height(width));
+    placing_ = true;
+    setMinimumSize(0, 0);
     // A maximized or full-screen window keeps its size and place; the new board fills it.
-    if (Shape() == WindowShape::Normal) {
-        Size_For_Cell(zoomCell_);
+    const bool normal = Shape() == WindowShape::Normal;
+    if (normal) Size_For_Cell(zoomCell_);
+    setMinimumSize(width, f.client.height() + Menu_Height(width));
+    if (normal) {
         // Back to the same place at every new game, wherever the user moved it, as far as a grown window fits.
         Place_On_Screen(*this, 12, 10);
         Keep_On_Screen();
     }
+    placing_ = false;
     Lay_Out_Client();
 }
 
@@ -434,9 +439,9 @@ int Tessel::Cell_Fitting_Screen(int cell) const {
 }
 
 void Tessel::Size_For_Cell(int cell) {
-    askedCell_ = Cell_Fitting_Screen(cell);
-    const QSize client = Client_For_Cell(layoutRows_, layoutCols_, askedCell_, smallestClient_);
-    resize(client.width(), client.height() + Menu_Height(client.width()));
+    const QSize client = Client_For_Cell(layoutRows_, layoutCols_, Cell_Fitting_Screen(cell), smallestClient_);
+    askedSize_ = QSize(client.width(), client.height() + Menu_Height(client.width()));
+    resize(askedSize_);
 }
 
 void Tessel::Keep_On_Screen() {
@@ -478,14 +483,18 @@ void Tessel::Lay_Out_Client() {
         slot->setGeometry(boardView_->Slot_Geometry(col, row));
         slot->Set_Face(Face_Picture(slot->Image()), slot->Image(), slot->Cell());
     }
+}
 
-    // A normal window that shows another cell size than it asked for was sized by the player: that is the zoom
-    // now, for the next board and the next start.
-    if (isVisible() && Shape() == WindowShape::Normal && askedCell_ != 0 && layout_.cell != askedCell_) {
-        zoomCell_ = layout_.cell;
-        askedCell_ = layout_.cell;
-        Keep_Window_Later();
+void Tessel::Note_Players_Size() {
+    // A normal window of another size than the game last gave it was sized by the player (or by a desktop that
+    // tiles its windows): its cells are the zoom now, for the next board and the next start.
+    if (placing_ || !isVisible() || Shape() != WindowShape::Normal || askedSize_.isEmpty() || size() == askedSize_) {
+        return;
     }
+    askedSize_ = size();
+    if (layout_.cell == zoomCell_) return;
+    zoomCell_ = layout_.cell;
+    Keep_Window_Later();
 }
 
 const QPixmap& Tessel::Face_Picture(int image) {
@@ -710,7 +719,10 @@ bool Tessel::eventFilter(QObject* watched, QEvent* event) {
     // Qt would show the window's last picture again, which after a deal is
     // the plain grid; the board draws by state from then on.
     if (watched == windowHandle() && event->type() == QEvent::Expose) boardView_->update();
-    if (watched == client_ && event->type() == QEvent::Resize) Lay_Out_Client();
+    if (watched == client_ && event->type() == QEvent::Resize) {
+        Lay_Out_Client();
+        Note_Players_Size();
+    }
     if (event->type() == QEvent::MouseButtonPress && watched != windowHandle()) boardView_->Mouse_Used();
     return QMainWindow::eventFilter(watched, event);
 }

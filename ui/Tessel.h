@@ -126,6 +126,8 @@ private:
     void Show_Painted();
     // The board, its face-up slots and ring, and the status row, laid out in the client area as it is now.
     void Lay_Out_Client();
+    // After a resize: a size the player gave a normal window sets the zoom.
+    void Note_Players_Size();
     // A normal window sized for cells of `cell` pixels, or as large as the screen's free area allows.
     void Size_For_Cell(int cell);
     // The largest cell up to `cell` whose window fits the screen's free area.
@@ -189,8 +191,10 @@ private:
     // The player's cell size for a normal window: a level whose board would not fit the screen at it takes a
     // smaller one, and the next smaller board has it again.
     int zoomCell_ = kCellPixels;
-    // The cell size the window last sized itself for: a normal window that shows another was sized by the player.
-    int askedCell_ = 0;
+    // The size the window last gave itself: a normal window of another size was sized by the player.
+    QSize askedSize_;
+    // While the game sizes the window for a new board: the sizes on the way are the game's, not the player's.
+    bool placing_ = false;
     // How the first game shows the window: as the settings file keeps it.
     WindowShape startShape_ = WindowShape::Normal;
     // Whether the window was maximized when it went full screen, so F11 gives it back so.

@@ -145,6 +145,42 @@ TEST_F(FacePictures, EveryPixelRatioGetsACrispFaceOfItsSizeInPoints) {
     }
 }
 
+// Rule: a face on a grown cell is drawn for the cell's device pixels, never a small picture stretched: at 28, 56,
+// 100 and 200 pixels, on plain and double-density screens, it measures the cell in points, and the middle of its
+// symbol holds its own colour, black and white only, and its own colour among them: no blend of its edges, no
+// colour of another face.
+TEST_F(FacePictures, EveryCellSizeGetsACrispFaceInItsOwnColours) {
+    for (const int cell : {28, 56, 100, 200}) {
+        for (const qreal ratio : {1.0, 2.0}) {
+            for (int image = 1; image <= kCardFaceCount; ++image) {
+                SCOPED_TRACE(testing::Message() << "cell " << cell << ", ratio " << ratio << ", face " << image);
+                const QPixmap pixmap = Face_Pixmap(image, ratio, cell);
+                const double side = Face_Side(image) * cell / 28.0;
+                EXPECT_NEAR(pixmap.deviceIndependentSize().width(), side, 1.0);
+                EXPECT_EQ(pixmap.devicePixelRatio(), ratio);
+                const QImage img = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+                const QRgb own = Face_Design(image).colour | 0xff000000u;
+                // The middle fifth of the card each way: the symbol, or the card's white where a symbol is open in
+                // the middle.
+                const int from = img.width() * 2 / 5, to = img.width() * 3 / 5;
+                for (int y = from; y < to; ++y) {
+                    for (int x = from; x < to; ++x) {
+                        const QRgb c = img.pixel(x, y) | 0xff000000u;
+                        if (c == own || c == qRgb(0, 0, 0) || c == qRgb(255, 255, 255)) continue;
+                        ADD_FAILURE() << "pixel " << x << "," << y << " is " << std::hex << c;
+                        return;
+                    }
+                }
+                bool ownSeen = false;
+                for (int y = 0; y < img.height() && !ownSeen; ++y) {
+                    for (int x = 0; x < img.width() && !ownSeen; ++x) ownSeen = (img.pixel(x, y) | 0xff000000u) == own;
+                }
+                EXPECT_TRUE(ownSeen) << "its colour is missing";
+            }
+        }
+    }
+}
+
 // Rule: the committed pictures are what the drawing code draws now, so that a face drawn for a 1.5 screen is the
 // same face as on a 1 or 2 screen (regenerate them after changing the drawing).
 TEST_F(FacePictures, CommittedFacesAreWhatTheDrawingCodeDraws) {

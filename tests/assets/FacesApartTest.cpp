@@ -107,20 +107,24 @@ struct PairApart {
     double share;
 };
 
-// Rule: under grey, protanopia, deuteranopia and tritanopia, every two faces, at 1x and at 2x, differ in a visible
-// share of their pixels: shape and fill alone tell every face from every other.
+// Rule: under grey, protanopia, deuteranopia and tritanopia, every two faces, at 1x and at 2x, and drawn for cells of
+// 100 and 200 pixels, differ in a visible share of their pixels: shape and fill alone tell every face from every
+// other at every size the board gives them.
 TEST(FacesApart, EveryPairDiffersForEveryKindOfColourVision) {
-    for (const bool dense : {false, true}) {
+    for (const int cell : {28, 56, 100, 200}) {
         std::vector<QImage> faces;
         for (int image = 1; image <= kCardFaceCount; ++image) {
             QString path = Face_Resource(image);
-            if (dense) path.insert(path.size() - 4, "@2x");
-            faces.push_back(QImage(path).convertToFormat(QImage::Format_RGB32));
+            if (cell == 56) path.insert(path.size() - 4, "@2x");
+            faces.push_back(cell <= 56 ? QImage(path).convertToFormat(QImage::Format_RGB32)
+                                       : Face_Pixmap(image, 1.0, cell).toImage().convertToFormat(QImage::Format_RGB32));
             ASSERT_FALSE(faces.back().isNull()) << path.toStdString();
         }
+        const int shown = kShown * cell / 28;
+        const char* size = cell == 28 ? "1x " : cell == 56 ? "2x " : cell == 100 ? "100 px " : "200 px ";
         for (const Vision& vision : kVisions) {
             std::vector<SeenFace> seen;
-            for (const QImage& face : faces) seen.push_back(Seen_Face(face, kShown * (dense ? 2 : 1), vision));
+            for (const QImage& face : faces) seen.push_back(Seen_Face(face, shown, vision));
             std::vector<PairApart> pairs;
             for (int a = 1; a <= kCardFaceCount; ++a)
                 for (int b = a + 1; b <= kCardFaceCount; ++b)
@@ -128,7 +132,7 @@ TEST(FacesApart, EveryPairDiffersForEveryKindOfColourVision) {
             std::sort(pairs.begin(), pairs.end(), [](const PairApart& x, const PairApart& y) { return x.share < y.share; });
 
             // The closest pairs, for the record.
-            std::cout << (dense ? "2x " : "1x ") << vision.name << ", closest pairs (share of pixels apart):";
+            std::cout << size << vision.name << ", closest pairs (share of pixels apart):";
             for (size_t i = 0; i < 3; ++i) {
                 std::cout << (i ? ";" : "") << " " << Face_Name(pairs[i].a).toStdString() << " / "
                           << Face_Name(pairs[i].b).toStdString() << " " << std::fixed << std::setprecision(1)
@@ -139,7 +143,7 @@ TEST(FacesApart, EveryPairDiffersForEveryKindOfColourVision) {
             std::cout << "; " << alike << " pairs alike\n";
             for (const PairApart& pair : pairs) {
                 if (pair.share >= kLeastShareApart) break;
-                ADD_FAILURE() << (dense ? "2x, " : "1x, ") << vision.name << ": " << Face_Name(pair.a).toStdString()
+                ADD_FAILURE() << size << vision.name << ": " << Face_Name(pair.a).toStdString()
                               << " (" << pair.a << ") and " << Face_Name(pair.b).toStdString() << " (" << pair.b
                               << ") differ in only " << 100 * pair.share << " % of their pixels";
             }

@@ -65,13 +65,14 @@ QImage Grey(const QImage& face) {
     return grey;
 }
 
-// All faces in colour (left) and in grey (right), at 1x, 1.5x and 2x from the top, on the slot grey, 11 to a row:
-// one row per colour and fill. The picture of the faces in docs/.
+// All faces in colour (left) and in grey (right), for cells of 28, 56, 100 and 200 pixels from the top (the actual
+// size, double, and as a maximized or full-screen board shows them), on the slot grey, 11 to a row: one row per
+// colour and fill. The picture of the faces in docs/.
 QImage Faces_Sheet() {
     constexpr int perRow = 11, pad = 6;
-    constexpr double scales[] = {1, 1.5, 2};
+    constexpr double scales[] = {1, 2, 100.0 / 28, 200.0 / 28};
     const int rows = (kCardFaceCount + perRow - 1) / perRow;
-    const int half = pad + perRow * (56 + pad);
+    const int half = pad + perRow * (Face_Size(1, scales[std::size(scales) - 1]).width() + pad);
     int height = 0;
     for (double scale : scales) height += pad + rows * (Face_Size(1, scale).height() + pad);
     QImage sheet(2 * half, height, QImage::Format_RGB32);
