@@ -10,9 +10,13 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -374,6 +378,80 @@ TEST_F(ResizableWindow, ResizeDuringTheComputersTurnIsAnsweredAtOnceAndChangesNo
     twin.State().FlipTime = 0.05f;
     Play_A_Turn_Without_A_Set(twin, *twin.findChild<BoardView*>(QStringLiteral("PieceUp")));
     EXPECT_EQ(Game_Facts(State()), Game_Facts(twin.State()));
+}
+
+// A window started as the program starts, with a settings file that holds these lines.
+class RememberedWindow : public ::testing::Test {
+protected:
+    void Start_With(const std::string& lines) {
+        ASSERT_TRUE(home.isValid());
+        qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+        std::filesystem::create_directories(Folder());
+        std::ofstream(Folder() / "tessel.conf") << lines;
+        window = std::make_unique<Tessel>(&random);
+        window->Set_Quitter([] { throw ProgramEnded{}; });
+        window->Load();
+        Settle();
+    }
+
+    std::filesystem::path Folder() const { return std::filesystem::path(home.path().toStdString()) / "tessel"; }
+    std::string File() const {
+        std::ifstream in(Folder() / "tessel.conf");
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    void Settle() {
+        for (int i = 0; i < 10; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+
+    // Waits until the settings file holds the line, or a generous while; says what it held.
+    bool File_Comes_To_Hold(const std::string& line) {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 20000) {
+            if (File().find(line + "\n") != std::string::npos) return true;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        ADD_FAILURE() << "waited for \"" << line << "\" in the settings file, which holds:\n" << File();
+        return false;
+    }
+
+    QTemporaryDir home;
+    UserBeginsRandom random;
+    std::unique_ptr<Tessel> window;
+};
+
+// Rule: a start opens the window at the kept cell size (as far as the screen allows) and in the kept state.
+TEST_F(RememberedWindow, StartsAtTheKeptCellSize) {
+    Start_With("cell-size=44\n");
+    EXPECT_EQ(window->Cell_Pixels(), 44);
+    EXPECT_FALSE(window->isMaximized() || window->isFullScreen());
+}
+
+TEST_F(RememberedWindow, StartsMaximized) {
+    Start_With("window=maximized\n");
+    EXPECT_TRUE(window->isMaximized());
+    EXPECT_GT(window->Cell_Pixels(), 28);
+}
+
+// Rule: a window kept full screen opens so, and F11 gives back the normal window at the kept cell size.
+TEST_F(RememberedWindow, StartsFullScreenAndLeavesItForTheKeptSize) {
+    Start_With("window=full-screen\ncell-size=36\n");
+    EXPECT_TRUE(window->isFullScreen());
+    QTest::keyClick(window.get(), Qt::Key_F11);
+    Settle();
+    EXPECT_FALSE(window->isFullScreen());
+    EXPECT_EQ(window->Cell_Pixels(), 36);
+    EXPECT_TRUE(File_Comes_To_Hold("window=normal"));
+}
+
+// Rule: a zoom is kept in the settings file, beside the lines it does not touch.
+TEST_F(RememberedWindow, ZoomIsKept) {
+    Start_With("level=beginner\nflip-time=2\n");
+    QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier);
+    Settle();
+    EXPECT_TRUE(File_Comes_To_Hold("cell-size=" + std::to_string(window->Cell_Pixels())));
+    EXPECT_NE(File().find("flip-time=2\n"), std::string::npos) << File();
 }
 
 }  // namespace
