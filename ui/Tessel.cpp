@@ -505,6 +505,8 @@ const QPixmap& Tessel::Face_Picture(int image) {
         facePicturesCell_ = cell;
         facePicturesRatio_ = ratio;
     }
+    // No more than a turn's cards are up at once: a few pictures kept, not all 55 at a full screen's size.
+    if (facePictures_.size() >= faceSlots_.size() && facePictures_.count(image) == 0) facePictures_.clear();
     auto [at, added] = facePictures_.try_emplace(image);
     if (added) at->second = Face_Pixmap(image, ratio, cell);
     return at->second;
