@@ -25,6 +25,7 @@ inline constexpr int kMatchMeShrinkNumerator = 1;  // the step times 1/2 at each
 inline constexpr int kMatchMeShrinkDenominator = 2;
 
 struct MatchMeRule {
+    int startCards = kMatchMeStartCards;  // the memory of a first start
     int startStep = kMatchMeStartStep;
     int shrinkNumerator = kMatchMeShrinkNumerator;
     int shrinkDenominator = kMatchMeShrinkDenominator;
