@@ -20,6 +20,22 @@ std::vector<UserModel> Match_Me_Players() {
 
 namespace {
 
+// Runs job(0..jobs-1) on that many threads, each taking the next job as it is free; the wall-clock seconds taken.
+template <class Job>
+double Run_Jobs(std::size_t jobs, int threads, Job&& job) {
+    std::atomic<std::size_t> next{0};
+    const auto start = std::chrono::steady_clock::now();
+    {
+        std::vector<std::jthread> workers;
+        for (int k = 0; k < threads; ++k) {
+            workers.emplace_back([&] {
+                for (std::size_t j = next++; j < jobs; j = next++) job(j);
+            });
+        }
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 // One run's record: the memory of each game and the player's share of its sets.
 struct RunTrace {
     std::vector<int> cards;
@@ -92,21 +108,11 @@ MatchMeRunsResult Play_Match_Me_Runs(const MatchMeRunsPlan& plan) {
     const std::size_t players = plan.players.size();
     const std::size_t jobs = players * static_cast<std::size_t>(plan.runs);
     std::vector<RunTrace> traces(jobs);
-    std::atomic<std::size_t> next{0};
-    const auto start = std::chrono::steady_clock::now();
-    {
-        std::vector<std::jthread> threads;
-        for (int k = 0; k < plan.threads; ++k) {
-            threads.emplace_back([&] {
-                for (std::size_t j = next++; j < jobs; j = next++) {
-                    traces[j] = Play_One_Run(plan, j / static_cast<std::size_t>(plan.runs),
-                                             static_cast<int>(j % static_cast<std::size_t>(plan.runs)));
-                }
-            });
-        }
-    }
     MatchMeRunsResult result;
-    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    result.seconds = Run_Jobs(jobs, plan.threads, [&](std::size_t j) {
+        traces[j] = Play_One_Run(plan, j / static_cast<std::size_t>(plan.runs),
+                                 static_cast<int>(j % static_cast<std::size_t>(plan.runs)));
+    });
     for (std::size_t p = 0; p < players; ++p) {
         MatchMePlayerFigures f;
         f.player = plan.players[p];
@@ -193,33 +199,22 @@ int Run_Match_Me_Sweep(const MatchMeRunsPlan& plan, long gamesPerPoint, std::ost
         long broken = 0;
     };
     std::vector<Point> points(jobs);
-    std::atomic<std::size_t> next{0};
-    const auto start = std::chrono::steady_clock::now();
-    {
-        std::vector<std::jthread> threads;
-        for (int k = 0; k < plan.threads; ++k) {
-            threads.emplace_back([&] {
-                for (std::size_t j = next++; j < jobs; j = next++) {
-                    MatchMeStanding standing;
-                    standing.cards = memories[j / players];
-                    Point& p = points[j];
-                    for (long n = 0; n < gamesPerPoint; ++n) {
-                        // Seeded by memory, player and game, like the runs.
-                        const std::uint64_t index = (static_cast<std::uint64_t>(j) << 32) | static_cast<std::uint64_t>(n);
-                        const SoakGame game{kMatchMeLevel, plan.players[j % players], Game_Seed(plan.seed, index),
-                                            standing};
-                        const SoakOutcome out = Play_Soak_Game(game, plan.maxTurns);
-                        if (out.end == GameEnd::RuleBroken) ++p.broken;
-                        if (out.end != GameEnd::Finished) continue;
-                        p.share.Add(100.0 * out.pcSets / out.totalSets);
-                        p.ahead.Add(out.pcSets > out.humSets ? 100.0 : 0.0);
-                        p.turns.Add(out.turns);
-                    }
-                }
-            });
+    const double seconds = Run_Jobs(jobs, plan.threads, [&](std::size_t j) {
+        MatchMeStanding standing;
+        standing.cards = memories[j / players];
+        Point& p = points[j];
+        for (long n = 0; n < gamesPerPoint; ++n) {
+            // Seeded by memory, player and game, like the runs.
+            const std::uint64_t index = (static_cast<std::uint64_t>(j) << 32) | static_cast<std::uint64_t>(n);
+            const SoakGame game{kMatchMeLevel, plan.players[j % players], Game_Seed(plan.seed, index), standing};
+            const SoakOutcome out = Play_Soak_Game(game, plan.maxTurns);
+            if (out.end == GameEnd::RuleBroken) ++p.broken;
+            if (out.end != GameEnd::Finished) continue;
+            p.share.Add(100.0 * out.pcSets / out.totalSets);
+            p.ahead.Add(out.pcSets > out.humSets ? 100.0 : 0.0);
+            p.turns.Add(out.turns);
         }
-    }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    });
     csv << "# Match Me's computer at each memory against the Match Me players, " << gamesPerPoint
         << " games a point. Made by: tessel_soak --match-me-sweep --games " << gamesPerPoint << " --seed "
         << plan.seed << "\n"
