@@ -51,7 +51,7 @@ set xlabel "game number ($runs runs of each player)"
 set ylabel "player's mean share of the sets"
 set yrange [0:100]
 set ytics 0, 10, 100 format "%g %%"
-set key at graph 0.5, graph 0.2 center center horizontal maxrows 1 samplen 2 width 1 \
+set key at graph 0.5, graph 0.88 center center horizontal maxrows 1 samplen 2 width 1 \
     title "lines: the mean over the runs; bands above: 10th to 90th percentile" font ",12"
 set object 1 rect from 1, 40 to $games, 60 behind fillcolor rgb '#f0f0f0' fillstyle solid noborder
 plot for [i=1:words(users)] \$runs using 2:(is(word(users, i)) ? \$7 : NaN) with lines linewidth 2 \
