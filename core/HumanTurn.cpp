@@ -9,24 +9,13 @@
 #include "core/TurnPacing.h"
 #include "core/WindowSurface.h"
 
-namespace {
-
-bool Face_Up_This_Turn(const GameState& g, int cell) {
-    for (int i = 1; i <= g.Equals; ++i) {
-        if (g.Picks[i].Cell == cell) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 TurnEnd Human_Pick(Game& game, int col, int row) {
     GameState& g = game.state;
     WindowSurface& s = game.surface;
     const int cell = Cell_Of(g, col, row);
     if (Is_Taken(g, cell)) return TurnEnd::Open;
     if (g.PickNo > g.Equals) return TurnEnd::Open;  // the previous turn is still being closed
-    if (Face_Up_This_Turn(g, cell)) return TurnEnd::Open;
+    if (Is_Picked(g, cell)) return TurnEnd::Open;
 
     game.opponent.Human_Card_Turned(g, cell);
     Add_Pick(g, cell);

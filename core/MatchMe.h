@@ -25,6 +25,7 @@ inline constexpr int kMatchMeShrinkNumerator = 1;  // the step times 1/2 at each
 inline constexpr int kMatchMeShrinkDenominator = 2;
 
 struct MatchMeRule {
+    int startCards = kMatchMeStartCards;  // the memory of a first start
     int startStep = kMatchMeStartStep;
     int shrinkNumerator = kMatchMeShrinkNumerator;
     int shrinkDenominator = kMatchMeShrinkDenominator;
@@ -39,6 +40,10 @@ struct MatchMeStanding {
     MatchMeTrend trend = MatchMeTrend::None;  // the direction of the last move; None before the first
     int games = 0;                        // finished Match Me games counted, ties included
     int bestBeaten = 0;                   // the most cards at which the user took more than half; 0: never yet
+    // Games finished against the earlier Match Me computer, which played only sets it knew whole: a settings file
+    // of that version moved a standing that means nothing against the careful one, so it starts afresh and
+    // only this count is kept, for Match Me History to say so.
+    int earlierGames = 0;
 
     bool operator==(const MatchMeStanding&) const = default;
 };

@@ -19,6 +19,13 @@ void Add_Pick(GameState& g, int cell) {
     g.Picks[i].Cell = at;
 }
 
+bool Is_Picked(const GameState& g, int cell) {
+    for (int i = 1; i <= g.Equals; ++i) {
+        if (g.Picks[i].Cell == cell) return true;
+    }
+    return false;
+}
+
 void Clear_Picks(GameState& g) {
     for (int i = 1; i <= g.Equals; ++i) {
         g.Picks[i].Cell = 0;

@@ -7,5 +7,8 @@ struct GameState;
 // order; a face equal to one already there goes behind it.
 void Add_Pick(GameState& g, int cell);
 
+// Whether the card of cell is up in the running turn, that is held in entries 1..Equals of Picks.
+bool Is_Picked(const GameState& g, int cell);
+
 // Empties entries 1..Equals of Picks.
 void Clear_Picks(GameState& g);

@@ -1,5 +1,5 @@
-// The Match Me window: where the user stands at Match Me, the memory the computer plays the next game with, how many
-// games have moved it and the most cards the user has beaten.
+// The Match Me window: where the user stands at Match Me, how the computer plays there, the memory it plays the next
+// game with, how many games have moved it and the most cards the user has beaten.
 #pragma once
 
 #include "dialogs/HidingDialog.h"
@@ -22,8 +22,10 @@ public:
 
 private:
     QLabel* rule_ = nullptr;    // Rule
+    QLabel* computer_ = nullptr;  // Computer: how it plays here, and why not as at the other levels
     QLabel* memory_ = nullptr;  // Memory
     QLabel* games_ = nullptr;   // Games
     QLabel* best_ = nullptr;    // Best
+    QLabel* earlier_ = nullptr;  // Earlier: games against the computer of an earlier version, shown when any
     QPushButton* okBut_ = nullptr;
 };

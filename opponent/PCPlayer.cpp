@@ -6,6 +6,7 @@
 void PCPlayer::New_Deal(const GameState& g) {
     PCRecall.assign(static_cast<std::size_t>(g.CellCount) + 1, Piece{});
     Clear_PC_Recall(PCRecall, g);
+    Strategy = PC_Strategy_For(g);
 }
 
 void PCPlayer::Human_Card_Turned(const GameState& g, int cell) {
@@ -19,4 +20,4 @@ void PCPlayer::Human_Card_Turned(const GameState& g, int cell) {
 
 void PCPlayer::Human_Set_Taken(const GameState& g, int cell) { Forget_Human_Set(PCRecall, g, cell); }
 
-TurnEnd PCPlayer::Play_Turn(Game& game) { return PC_Turn(game, PCRecall); }
+TurnEnd PCPlayer::Play_Turn(Game& game) { return PC_Turn(game, PCRecall, Strategy); }

@@ -3,6 +3,7 @@
 
 #include "core/Opponent.h"
 #include "opponent/PCRecall.h"
+#include "opponent/PCStrategy.h"
 
 class PCPlayer final : public Opponent {
 public:
@@ -13,4 +14,6 @@ public:
 
     // Created anew for every deal, one entry per cell.
     RecallTable PCRecall;
+    // How it chooses its cards in this game: set by every deal from the level (PC_Strategy_For).
+    PCStrategy Strategy = PCStrategy::KnownSetOrRandom;
 };

@@ -8,6 +8,7 @@
 #include "core/RandomSource.h"
 #include "core/TurnPacing.h"
 #include "core/WindowSurface.h"
+#include "opponent/CarefulChoice.h"
 
 namespace {
 
@@ -54,19 +55,53 @@ bool Choose_At_Random(RecallTable& PCRecall, GameState& g, RandomSource& random)
     return g.Picks[1].Face == g.Picks[g.Equals].Face;
 }
 
-void Show_Cards(Game& game, RecallTable& PCRecall) {
+// The computer turns the card of cell into face-up slot `slot`: it sees (remembers) the card, pauses, shows it.
+void Turn_Card(Game& game, RecallTable& PCRecall, int cell, int slot) {
     GameState& g = game.state;
     WindowSurface& s = game.surface;
-    for (int j = 1; j <= g.Equals; ++j) {
-        const int cell = g.Picks[j].Cell;
-        const int row = Row_Of(g, cell);
-        const int col = Col_Of(g, cell);
-        s.Pump_Events();
-        Remember_Piece(PCRecall, g, cell);
-        s.Sleep(kComputerCardPauseMs);
-        s.Show_Piece(col, row, cell, j);
-        Announce_Card(s, cell);
+    s.Pump_Events();
+    Remember_Piece(PCRecall, g, cell);
+    s.Sleep(kComputerCardPauseMs);
+    s.Show_Piece(Col_Of(g, cell), Row_Of(g, cell), cell, slot);
+    Announce_Card(s, cell);
+}
+
+// Turns the cards chosen in Picks, in the order they stand there.
+void Show_Cards(Game& game, RecallTable& PCRecall) {
+    game.surface.Pump_Events();
+    for (int j = 1; j <= game.state.Equals; ++j) Turn_Card(game, PCRecall, game.state.Picks[j].Cell, j);
+}
+
+// The levels' computer: all its cards are chosen before the first is shown. True when they make a set.
+bool Play_Known_Set_Or_Random(Game& game, RecallTable& PCRecall) {
+    GameState& g = game.state;
+    bool set = Knows_A_Set(PCRecall, g);
+    if (set) {
+        Choose_Known_Set(PCRecall, g);
+    } else {
+        set = Choose_At_Random(PCRecall, g, game.random);
     }
+    Show_Cards(game, PCRecall);
+    return set;
+}
+
+// The careful computer chooses each card after seeing the ones before it, so it turns them as it goes; each
+// lands in the next slot, in the order turned. True when they make a set.
+bool Play_Carefully(Game& game, RecallTable& PCRecall) {
+    GameState& g = game.state;
+    if (Holds_A_Whole_Set(PCRecall, g)) {
+        Choose_Known_Set(PCRecall, g);
+        Show_Cards(game, PCRecall);
+        return true;
+    }
+    game.random.Reseed();
+    game.surface.Pump_Events();
+    for (int j = 1; j <= g.Equals; ++j) {
+        const int cell = Careful_Card(g, PCRecall, game.random);
+        Add_Pick(g, cell);
+        Turn_Card(game, PCRecall, cell, j);
+    }
+    return g.Picks[1].Face == g.Picks[g.Equals].Face;
 }
 
 // Takes the set just shown. The face comes from the shown cards themselves, not
@@ -90,19 +125,13 @@ void Take_Shown_Set(Game& game, RecallTable& PCRecall) {
 
 }  // namespace
 
-TurnEnd PC_Turn(Game& game, RecallTable& PCRecall) {
+TurnEnd PC_Turn(Game& game, RecallTable& PCRecall, PCStrategy strategy) {
     GameState& g = game.state;
     WindowSurface& s = game.surface;
     s.Set_Pointer(PointerShape::NoDrop);
 
-    bool set = Knows_A_Set(PCRecall, g);
-    if (set) {
-        Choose_Known_Set(PCRecall, g);
-    } else {
-        set = Choose_At_Random(PCRecall, g, game.random);
-    }
-    s.Pump_Events();
-    Show_Cards(game, PCRecall);
+    const bool set = strategy == PCStrategy::Careful ? Play_Carefully(game, PCRecall)
+                                                     : Play_Known_Set_Or_Random(game, PCRecall);
     if (set) Take_Shown_Set(game, PCRecall);
 
     Cover_Cards(game, g.Equals);

@@ -26,6 +26,11 @@ constexpr const char* kMatchMeGamesKey = "matchme-games";
 constexpr const char* kMatchMeBestKey = "matchme-best-beaten";
 constexpr const char* kCellSizeKey = "cell-size";
 constexpr const char* kWindowKey = "window";
+// Which computer the standing was played against. Files of the earlier Match Me lack it: their standing was
+// reached against the computer that plays only sets it knows whole.
+constexpr const char* kMatchMeComputerKey = "matchme-computer";
+constexpr const char* kCarefulComputer = "careful";
+constexpr const char* kMatchMeEarlierGamesKey = "matchme-earlier-games";
 // Far beyond any number of games a person plays, and within an int.
 constexpr int kMostMatchMeGames = 1'000'000'000;
 
@@ -82,8 +87,23 @@ std::optional<WindowShape> Window_Of(const std::optional<std::string>& word) {
     return std::nullopt;
 }
 
+// A standing of the earlier Match Me: any of its lines without the careful computer's mark.
+bool Earlier_Standing(const SettingsText& text) {
+    if (text.Value(kMatchMeComputerKey) == std::optional<std::string>(kCarefulComputer)) return false;
+    for (const char* key : {kMatchMeCardsKey, kMatchMeStepKey, kMatchMeTrendKey, kMatchMeGamesKey, kMatchMeBestKey}) {
+        if (text.Value(key)) return true;
+    }
+    return false;
+}
+
 MatchMeStanding Read_Match_Me(const SettingsText& text) {
     MatchMeStanding m;
+    m.earlierGames = Number(text.Value(kMatchMeEarlierGamesKey), 0, kMostMatchMeGames).value_or(0);
+    if (Earlier_Standing(text)) {
+        // A memory the earlier computer needed says nothing of what the careful one needs: start afresh.
+        m.earlierGames = Number(text.Value(kMatchMeGamesKey), 0, kMostMatchMeGames).value_or(0);
+        return m;
+    }
     m.cards = Number(text.Value(kMatchMeCardsKey), kMatchMeFewestCards, kMatchMeMostCards).value_or(m.cards);
     m.step = Number(text.Value(kMatchMeStepKey), 1, kMatchMeMostCards).value_or(m.step);
     m.trend = Trend_Of(text.Value(kMatchMeTrendKey)).value_or(m.trend);
@@ -132,7 +152,9 @@ bool Keep_Flip_Time(SettingsText& text, int item) {
 }
 
 bool Keep_Match_Me(SettingsText& text, const MatchMeStanding& s) {
-    bool changed = text.Set(kMatchMeCardsKey, std::to_string(s.cards));
+    bool changed = text.Set(kMatchMeComputerKey, kCarefulComputer);
+    if (s.earlierGames > 0) changed = text.Set(kMatchMeEarlierGamesKey, std::to_string(s.earlierGames)) || changed;
+    changed = text.Set(kMatchMeCardsKey, std::to_string(s.cards)) || changed;
     changed = text.Set(kMatchMeStepKey, std::to_string(s.step)) || changed;
     changed = text.Set(kMatchMeTrendKey, std::string(kTrendWords.at(static_cast<std::size_t>(s.trend)))) || changed;
     changed = text.Set(kMatchMeGamesKey, std::to_string(s.games)) || changed;

@@ -40,8 +40,10 @@ Settings Read_Settings(const SettingsText& text);
 bool Keep_Level(SettingsText& text, const GameState& g);
 // The flip-time line for item 1..5. False when the file held it already.
 bool Keep_Flip_Time(SettingsText& text, int item);
-// The Match Me lines: the computer's memory, the staircase's step and direction, the games and the best beaten.
-// False when the file held them all already.
+// The Match Me lines: the mark of the careful computer, the computer's memory, the staircase's step and direction,
+// the games and the best beaten, and the games against the earlier computer when there were any. A file without the
+// mark holds a standing of the earlier Match Me, which Read_Settings starts afresh. False when the file held them
+// all already.
 bool Keep_Match_Me(SettingsText& text, const MatchMeStanding& s);
 
 // The window's lines: its cell size and its shape. False when the file held them already.

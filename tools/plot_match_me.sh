@@ -29,8 +29,8 @@ set datafile separator comma
 \$runs << EOD
 $data
 EOD
-users = "last4 last7 last12 last24 best"
-colours = "#1b9e77 #d95f02 #7570b3 #e7298a #666666"
+users = "last2 last4 last7 last12 last24 best"
+colours = "#a6761d #1b9e77 #d95f02 #7570b3 #e7298a #666666"
 is(u) = strcol(1) eq u
 set multiplot layout 2,1 margins 0.1, 0.97, 0.1, 0.97 spacing 0, 0.09
 set xrange [1:$games]
@@ -42,19 +42,19 @@ set ylabel "cards the computer keeps in mind"
 set yrange [0:68]
 set ytics (2, 8, 16, 24, 32, 40, 48, 56, 64)
 set format x ""
-plot for [i=1:5] \$runs using 2:(is(word(users, i)) ? \$5 : NaN):(is(word(users, i)) ? \$6 : NaN) \
+plot for [i=1:words(users)] \$runs using 2:(is(word(users, i)) ? \$5 : NaN):(is(word(users, i)) ? \$6 : NaN) \
        with filledcurves fillcolor rgb word(colours, i) fillstyle transparent solid 0.15 noborder notitle, \
-     for [i=1:5] \$runs using 2:(is(word(users, i)) ? \$4 : NaN) with lines linewidth 2 \
+     for [i=1:words(users)] \$runs using 2:(is(word(users, i)) ? \$4 : NaN) with lines linewidth 2 \
        linecolor rgb word(colours, i) title word(users, i)
 set format x "%g"
 set xlabel "game number ($runs runs of each player)"
 set ylabel "player's mean share of the sets"
 set yrange [0:100]
 set ytics 0, 10, 100 format "%g %%"
-set key at graph 0.5, graph 0.2 center center horizontal maxrows 1 samplen 2 width 1 \
+set key at graph 0.5, graph 0.88 center center horizontal maxrows 1 samplen 2 width 1 \
     title "lines: the mean over the runs; bands above: 10th to 90th percentile" font ",12"
 set object 1 rect from 1, 40 to $games, 60 behind fillcolor rgb '#f0f0f0' fillstyle solid noborder
-plot for [i=1:5] \$runs using 2:(is(word(users, i)) ? \$7 : NaN) with lines linewidth 2 \
+plot for [i=1:words(users)] \$runs using 2:(is(word(users, i)) ? \$7 : NaN) with lines linewidth 2 \
        linecolor rgb word(colours, i) title word(users, i)
 unset multiplot
 GNUPLOT

@@ -662,6 +662,17 @@ Aufdeckzeit, um einzustellen, wie lange ein Feld aufgedeckt bleibt.</translation
         </translation>
     </message>
     <message>
+        <source>At Match Me I first turn a card I do not remember, then the ones I remember of its face, as a careful player does, so keeping more in mind makes me a match for good players too; at the other levels I play only sets I remember whole.</source>
+        <translation>Auf Augenhöhe decke ich zuerst eine Karte auf, die ich mir nicht gemerkt habe, dann die gemerkten Karten mit demselben Motiv, wie ein umsichtiger Spieler, sodass ich mit mehr Karten im Kopf auch guten Spielern gewachsen bin; auf den anderen Stufen spiele ich nur Sätze, die ich mir ganz gemerkt habe.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your %n game(s) against me before this version, when I played only sets I remembered whole, do not count here: you started again at %1 cards.</source>
+        <translation>
+            <numerusform>Dein %n Spiel gegen mich vor dieser Version, als ich nur ganz gemerkte Sätze spielte, zählt hier nicht: Du hast wieder bei %1 Karten angefangen.</numerusform>
+            <numerusform>Deine %n Spiele gegen mich vor dieser Version, als ich nur ganz gemerkte Sätze spielte, zählen hier nicht: Du hast wieder bei %1 Karten angefangen.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>You have not yet taken more than half the sets at Match Me.</source>
         <translation>Auf Augenhöhe hast du noch nie mehr als die Hälfte der Sätze abgeräumt.</translation>
     </message>

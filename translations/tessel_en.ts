@@ -660,6 +660,17 @@ Version %1</source>
         </translation>
     </message>
     <message>
+        <source>At Match Me I first turn a card I do not remember, then the ones I remember of its face, as a careful player does, so keeping more in mind makes me a match for good players too; at the other levels I play only sets I remember whole.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Your %n game(s) against me before this version, when I played only sets I remembered whole, do not count here: you started again at %1 cards.</source>
+        <translation>
+            <numerusform>Your %n game against me before this version, when I played only sets I remembered whole, does not count here: you started again at %1 cards.</numerusform>
+            <numerusform>Your %n games against me before this version, when I played only sets I remembered whole, do not count here: you started again at %1 cards.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>You have not yet taken more than half the sets at Match Me.</source>
         <translation type="unfinished"></translation>
     </message>

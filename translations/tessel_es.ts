@@ -662,6 +662,17 @@ Tiempo boca arriba, para elegir cuánto tiempo queda boca arriba una casilla.</t
         </translation>
     </message>
     <message>
+        <source>At Match Me I first turn a card I do not remember, then the ones I remember of its face, as a careful player does, so keeping more in mind makes me a match for good players too; at the other levels I play only sets I remember whole.</source>
+        <translation>A tu medida doy la vuelta primero a una carta que no recuerdo y luego a las que recuerdo de su misma figura, como haría un jugador cuidadoso, así que con más cartas en la memoria también estoy a la altura de los buenos jugadores; en los demás niveles solo juego los grupos que recuerdo enteros.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your %n game(s) against me before this version, when I played only sets I remembered whole, do not count here: you started again at %1 cards.</source>
+        <translation>
+            <numerusform>Tu %n partida contra mí antes de esta versión, cuando solo jugaba los grupos que recordaba enteros, no cuenta aquí: has vuelto a empezar con %1 cartas.</numerusform>
+            <numerusform>Tus %n partidas contra mí antes de esta versión, cuando solo jugaba los grupos que recordaba enteros, no cuentan aquí: has vuelto a empezar con %1 cartas.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>You have not yet taken more than half the sets at Match Me.</source>
         <translation>Todavía no has ganado más de la mitad de los grupos A tu medida.</translation>
     </message>

@@ -662,6 +662,17 @@ Temps d’affichage, pour choisir combien de temps une case reste retournée.</t
         </translation>
     </message>
     <message>
+        <source>At Match Me I first turn a card I do not remember, then the ones I remember of its face, as a careful player does, so keeping more in mind makes me a match for good players too; at the other levels I play only sets I remember whole.</source>
+        <translation>À votre mesure, je retourne d’abord une carte que je n’ai pas en tête, puis celles du même motif que j’ai en tête, comme le ferait un joueur attentif&#xa0;: avec plus de cartes en tête, je tiens tête aux bons joueurs aussi&#xa0;; aux autres niveaux, je ne joue que les séries que j’ai entièrement en tête.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your %n game(s) against me before this version, when I played only sets I remembered whole, do not count here: you started again at %1 cards.</source>
+        <translation>
+            <numerusform>Votre %n partie contre moi avant cette version, quand je ne jouais que les séries que j’avais entièrement en tête, ne compte pas ici&#xa0;: vous avez recommencé à %1 cartes.</numerusform>
+            <numerusform>Vos %n parties contre moi avant cette version, quand je ne jouais que les séries que j’avais entièrement en tête, ne comptent pas ici&#xa0;: vous avez recommencé à %1 cartes.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>You have not yet taken more than half the sets at Match Me.</source>
         <translation>Vous n’avez encore jamais pris plus de la moitié des séries À votre mesure.</translation>
     </message>

@@ -197,9 +197,9 @@ TEST_F(MatchMeWindow, TakingEverySetRaisesTheMemoryByTheFirstStep) {
         }
         EXPECT_EQ(Title_Through_X(), raisedTitle);
         const std::set<std::string> kept = Lines_Of(settingsFile);
-        // The memory beaten is the one the game was played at.
-        for (const std::string line :
-             {"level=matchme", "matchme-cards=18", "matchme-games=1", "matchme-best-beaten=12"}) {
+        // The memory beaten is the one the game was played at, against the careful computer.
+        for (const std::string line : {"level=matchme", "matchme-computer=careful", "matchme-cards=18",
+                                       "matchme-games=1", "matchme-best-beaten=12"}) {
             EXPECT_TRUE(kept.count(line)) << "the settings file lacks " << line;
         }
         Expect_No_Best_Wins_File("at the question");

@@ -293,8 +293,8 @@ TEST(SettingsMatchMe, KeptReadsBackOldFilesAndBadValuesGiveDefaults) {
     SettingsText text = SettingsText::Parse("level=expert\nflip-time=2\n");
     EXPECT_TRUE(Keep_Match_Me(text, kept));
     EXPECT_FALSE(Keep_Match_Me(text, kept)) << "the same standing again changes nothing";
-    EXPECT_EQ(text.Format(), kHeader + "level=expert\nflip-time=2\nmatchme-cards=23\nmatchme-step=2\n"
-                                       "matchme-trend=up\nmatchme-games=7\nmatchme-best-beaten=20\n");
+    EXPECT_EQ(text.Format(), kHeader + "level=expert\nflip-time=2\nmatchme-computer=careful\nmatchme-cards=23\n"
+                                       "matchme-step=2\nmatchme-trend=up\nmatchme-games=7\nmatchme-best-beaten=20\n");
     const Settings back = Read_Settings(SettingsText::Parse(text.Format()));
     EXPECT_EQ(back.matchMe, kept);
     EXPECT_EQ(back.level, 3);
@@ -309,7 +309,7 @@ TEST(SettingsMatchMe, KeptReadsBackOldFilesAndBadValuesGiveDefaults) {
         MatchMeStanding read;
     };
     const std::string good =
-        "matchme-cards=23\nmatchme-step=2\nmatchme-trend=down\nmatchme-games=7\nmatchme-best-beaten=20\n";
+        "matchme-computer=careful\nmatchme-cards=23\nmatchme-step=2\nmatchme-trend=down\nmatchme-games=7\nmatchme-best-beaten=20\n";
     const MatchMeStanding base{23, 2, MatchMeTrend::Down, 7, 20};
     const auto with = [&base](auto change) {
         MatchMeStanding s = base;
@@ -339,6 +339,37 @@ TEST(SettingsMatchMe, KeptReadsBackOldFilesAndBadValuesGiveDefaults) {
         EXPECT_EQ(s.level, kMatchMeLevel);
     }
     EXPECT_EQ(Read_Settings(SettingsText::Parse("level=match-me\n")).level, 1) << "not a level word: Beginner";
+}
+
+// Rule: a standing of the earlier Match Me (its lines without the careful computer's mark) starts afresh and keeps
+// only its count of games, which is written back with the next standing and read again as it is.
+TEST(SettingsMatchMe, StandingAgainstTheEarlierComputerStartsAfresh) {
+    struct UpgradeCase {
+        const char* lines;
+        int earlierGames;
+    };
+    const UpgradeCase cases[] = {
+        {"matchme-cards=64\nmatchme-step=1\nmatchme-trend=up\nmatchme-games=40\nmatchme-best-beaten=64\n", 40},
+        {"matchme-cards=30\n", 0},
+        {"matchme-games=3\nmatchme-computer=levels\n", 3},
+        {"matchme-games=seven\nmatchme-best-beaten=20\n", 0},
+    };
+    for (const UpgradeCase& c : cases) {
+        SCOPED_TRACE(c.lines);
+        SettingsText text = SettingsText::Parse(std::string("level=matchme\n") + c.lines);
+        const Settings s = Read_Settings(text);
+        MatchMeStanding fresh;
+        fresh.earlierGames = c.earlierGames;
+        EXPECT_EQ(s.matchMe, fresh);
+        EXPECT_EQ(s.level, kMatchMeLevel);
+        EXPECT_EQ(Read_Settings(text).matchMe, fresh) << "read again before a game: the same";
+
+        const MatchMeStanding next = Match_Me_After_Game(s.matchMe, 20, 12, 32);
+        EXPECT_TRUE(Keep_Match_Me(text, next));
+        EXPECT_EQ(Read_Settings(SettingsText::Parse(text.Format())).matchMe, next);
+        EXPECT_EQ(next.earlierGames, c.earlierGames);
+        EXPECT_EQ(next.games, 1);
+    }
 }
 
 // Rule: a start at Match Me deals the Beginner board against the kept memory and shows it.
@@ -375,8 +406,8 @@ TEST_F(SettingsFolder, MatchMeIsWrittenBesideTheOtherSettings) {
     g.Level = kMatchMeLevel;
     file.Level_Chosen(g);
     file.Match_Me_Played(MatchMeStanding{18, 6, MatchMeTrend::Up, 1, 12});
-    EXPECT_EQ(File_Text(), kHeader + "flip-time=0.75\nlevel=matchme\nmatchme-cards=18\nmatchme-step=6\n"
-                                     "matchme-trend=up\nmatchme-games=1\nmatchme-best-beaten=12\n");
+    EXPECT_EQ(File_Text(), kHeader + "flip-time=0.75\nlevel=matchme\nmatchme-computer=careful\nmatchme-cards=18\n"
+                                     "matchme-step=6\nmatchme-trend=up\nmatchme-games=1\nmatchme-best-beaten=12\n");
     SettingsFile again;
     const Settings s = again.Open(root / "tessel");
     EXPECT_EQ(s.level, kMatchMeLevel);

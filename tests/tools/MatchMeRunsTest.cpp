@@ -48,14 +48,15 @@ TEST(MatchMeRuns, ShortRunsAgreeWithTheLevelsOwnEnd) {
             EXPECT_LE(g.cardsHigh, kMatchMeMostCards);
         }
     }
-    // best wins every game: the memory climbs by the whole step to the bound (12, 18, ..., 60, 64) and stays.
+    // best wins the first game at 12 cards in every run and goes up by the whole step; the careful computer then
+    // meets it below the bound, and by game 12 every run of it stands above every run of last4.
     EXPECT_EQ(result.players[1].games[1].cardsMean, 18);
-    EXPECT_EQ(result.players[1].games[9].cardsMean, 64);
-    EXPECT_EQ(result.players[1].games[11].atMost, 100);
+    EXPECT_EQ(result.players[1].games[11].atMost, 0);
+    EXPECT_GT(result.players[1].games[11].cardsLow, result.players[0].games[11].cardsHigh);
 
     std::ostringstream csv;
     Write_Match_Me_Csv(csv, plan, result);
-    EXPECT_NE(csv.str().find("\nbest,12,3,64.00,64,64,"), std::string::npos) << csv.str();
+    EXPECT_NE(csv.str().find("\nbest,2,3,18.00,18,18,"), std::string::npos) << csv.str();
 }
 
 }  // namespace

@@ -349,6 +349,14 @@ TEST_P(EveryWindow, EveryDialog) {
              return d;
          }},
         {QStringLiteral("match-me-first"), [] { return std::make_unique<MatchMeHistory>(); }},
+        {QStringLiteral("match-me-upgraded"),
+         [] {
+             auto d = std::make_unique<MatchMeHistory>();
+             MatchMeStanding s;
+             s.earlierGames = 41;
+             d->Show_Standing(s);
+             return d;
+         }},
         {QStringLiteral("best-wins-cleared"),
          [] {
              auto d = std::make_unique<BestWins>();

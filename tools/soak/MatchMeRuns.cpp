@@ -9,15 +9,32 @@
 #include <string>
 #include <thread>
 
+#include "tools/soak/RunningMean.h"
 #include "tools/soak/SoakGame.h"
 #include "tools/soak/SoakRun.h"
 
 std::vector<UserModel> Match_Me_Players() {
-    return {UserModel{UserKind::LastOnBoard, 4}, UserModel{UserKind::LastOnBoard, 7},
+    return {UserModel{UserKind::LastOnBoard, 2}, UserModel{UserKind::LastOnBoard, 4}, UserModel{UserKind::LastOnBoard, 7},
             UserModel{UserKind::LastOnBoard, 12}, UserModel{UserKind::LastOnBoard, 24}, UserModel{UserKind::Best}};
 }
 
 namespace {
+
+// Runs job(0..jobs-1) on that many threads, each taking the next job as it is free; the wall-clock seconds taken.
+template <class Job>
+double Run_Jobs(std::size_t jobs, int threads, Job&& job) {
+    std::atomic<std::size_t> next{0};
+    const auto start = std::chrono::steady_clock::now();
+    {
+        std::vector<std::jthread> workers;
+        for (int k = 0; k < threads; ++k) {
+            workers.emplace_back([&] {
+                for (std::size_t j = next++; j < jobs; j = next++) job(j);
+            });
+        }
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 // One run's record: the memory of each game and the player's share of its sets.
 struct RunTrace {
@@ -31,6 +48,7 @@ struct RunTrace {
 RunTrace Play_One_Run(const MatchMeRunsPlan& plan, std::size_t player, int run) {
     RunTrace t;
     MatchMeStanding standing;
+    standing.cards = plan.rule.startCards;
     standing.step = plan.rule.startStep;
     const bool defaultRule = plan.rule.startStep == kMatchMeStartStep &&
                              plan.rule.shrinkNumerator == kMatchMeShrinkNumerator &&
@@ -90,21 +108,11 @@ MatchMeRunsResult Play_Match_Me_Runs(const MatchMeRunsPlan& plan) {
     const std::size_t players = plan.players.size();
     const std::size_t jobs = players * static_cast<std::size_t>(plan.runs);
     std::vector<RunTrace> traces(jobs);
-    std::atomic<std::size_t> next{0};
-    const auto start = std::chrono::steady_clock::now();
-    {
-        std::vector<std::jthread> threads;
-        for (int k = 0; k < plan.threads; ++k) {
-            threads.emplace_back([&] {
-                for (std::size_t j = next++; j < jobs; j = next++) {
-                    traces[j] = Play_One_Run(plan, j / static_cast<std::size_t>(plan.runs),
-                                             static_cast<int>(j % static_cast<std::size_t>(plan.runs)));
-                }
-            });
-        }
-    }
     MatchMeRunsResult result;
-    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    result.seconds = Run_Jobs(jobs, plan.threads, [&](std::size_t j) {
+        traces[j] = Play_One_Run(plan, j / static_cast<std::size_t>(plan.runs),
+                                 static_cast<int>(j % static_cast<std::size_t>(plan.runs)));
+    });
     for (std::size_t p = 0; p < players; ++p) {
         MatchMePlayerFigures f;
         f.player = plan.players[p];
@@ -136,11 +144,11 @@ MatchMeRunsResult Play_Match_Me_Runs(const MatchMeRunsPlan& plan) {
 
 void Write_Match_Me_Csv(std::ostream& csv, const MatchMeRunsPlan& plan, const MatchMeRunsResult& result) {
     csv << "# Match Me: " << plan.games << " consecutive games, " << plan.runs
-        << " runs of each player, each from a fresh standing (" << kMatchMeStartCards << " cards, step "
+        << " runs of each player, each from a fresh standing (" << plan.rule.startCards << " cards, step "
         << plan.rule.startStep << ", shrunk by " << plan.rule.shrinkNumerator << "/" << plan.rule.shrinkDenominator
         << " at each reversal, " << kMatchMeFewestCards << ".." << kMatchMeMostCards << " cards).\n"
         << "# Made by: tessel_soak --match-me --runs " << plan.runs << " --match-me-games " << plan.games
-        << " --step " << plan.rule.startStep << " --shrink " << plan.rule.shrinkNumerator << "/"
+        << " --start " << plan.rule.startCards << " --step " << plan.rule.startStep << " --shrink " << plan.rule.shrinkNumerator << "/"
         << plan.rule.shrinkDenominator << " --seed " << plan.seed << "\n"
         << "# cards: the computer's memory in that game over the runs (mean, 10th and 90th percentile); share: the\n"
         << "# player's share of the game's sets in percent, likewise; at_most: percent of runs at "
@@ -172,4 +180,56 @@ void Write_Match_Me_Summary(std::ostream& out, const MatchMeRunsResult& result) 
     }
     out << "broken games: " << result.brokenGames << ", ends that disagreed with the rule: "
         << result.ruleDisagreements << ", " << Fixed(result.seconds, 1) << " s\n";
+}
+
+std::vector<int> Match_Me_Sweep_Memories() {
+    std::vector<int> cards;
+    for (int c = kMatchMeFewestCards; c <= 16; c += 2) cards.push_back(c);
+    for (int c = 20; c <= 32; c += 4) cards.push_back(c);
+    for (int c = 40; c <= kMatchMeMostCards; c += 8) cards.push_back(c);
+    return cards;
+}
+
+int Run_Match_Me_Sweep(const MatchMeRunsPlan& plan, long gamesPerPoint, std::ostream& csv, std::ostream& log) {
+    const std::vector<int> memories = Match_Me_Sweep_Memories();
+    const std::size_t players = plan.players.size();
+    const std::size_t jobs = memories.size() * players;
+    struct Point {
+        RunningMean share, ahead, turns;
+        long broken = 0;
+    };
+    std::vector<Point> points(jobs);
+    const double seconds = Run_Jobs(jobs, plan.threads, [&](std::size_t j) {
+        MatchMeStanding standing;
+        standing.cards = memories[j / players];
+        Point& p = points[j];
+        for (long n = 0; n < gamesPerPoint; ++n) {
+            // Seeded by memory, player and game, like the runs.
+            const std::uint64_t index = (static_cast<std::uint64_t>(j) << 32) | static_cast<std::uint64_t>(n);
+            const SoakGame game{kMatchMeLevel, plan.players[j % players], Game_Seed(plan.seed, index), standing};
+            const SoakOutcome out = Play_Soak_Game(game, plan.maxTurns);
+            if (out.end == GameEnd::RuleBroken) ++p.broken;
+            if (out.end != GameEnd::Finished) continue;
+            p.share.Add(100.0 * out.pcSets / out.totalSets);
+            p.ahead.Add(out.pcSets > out.humSets ? 100.0 : 0.0);
+            p.turns.Add(out.turns);
+        }
+    });
+    csv << "# Match Me's computer at each memory against the Match Me players, " << gamesPerPoint
+        << " games a point. Made by: tessel_soak --match-me-sweep --games " << gamesPerPoint << " --seed "
+        << plan.seed << "\n"
+        << "# Share and ahead in percent, over the finished games; turns: of both players.\n"
+        << "cards_in_mind,user,games,computer_share,computer_share_se,computer_ahead,computer_ahead_se,turns\n";
+    long broken = 0;
+    for (std::size_t j = 0; j < jobs; ++j) {
+        const Point& p = points[j];
+        broken += p.broken;
+        csv << memories[j / players] << "," << User_Name(plan.players[j % players]) << "," << p.share.count << ","
+            << Fixed(p.share.Mean(), 2) << "," << Fixed(p.share.Standard_Error(), 2) << ","
+            << Fixed(p.ahead.Mean(), 2) << "," << Fixed(p.ahead.Standard_Error(), 2) << ","
+            << Fixed(p.turns.Mean(), 1) << "\n";
+    }
+    csv << "# " << Fixed(seconds, 0) << " s of play with " << plan.threads << " thread(s)\n";
+    log << "broken games: " << broken << ", " << Fixed(seconds, 1) << " s\n";
+    return broken == 0 ? 0 : 1;
 }

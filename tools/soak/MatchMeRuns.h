@@ -54,3 +54,9 @@ int Settled_From(const std::vector<MatchMeGameFigures>& games, double low = 40, 
 void Write_Match_Me_Csv(std::ostream& csv, const MatchMeRunsPlan& plan, const MatchMeRunsResult& result);
 // The summary for the README: per player, when the mean share settles, the memory and the spread at the end.
 void Write_Match_Me_Summary(std::ostream& out, const MatchMeRunsResult& result);
+
+// The memories the sweep plays Match Me's computer at: every second card to 16, then wider steps to 64.
+std::vector<int> Match_Me_Sweep_Memories();
+// Match Me's computer at each of those memories against each of the plan's players, gamesPerPoint games each: a CSV
+// of its share of the sets and how often it is ahead. 1 when a game broke a rule, else 0.
+int Run_Match_Me_Sweep(const MatchMeRunsPlan& plan, long gamesPerPoint, std::ostream& csv, std::ostream& log);

@@ -10,8 +10,9 @@ const char* Soak_Usage() {
     "                   [--max-turns T] [--threads K] [--quick] [--markdown] [--game-seed G]\n"
     "       tessel_soak --sweep [--games N] [--se E] [--level 1|2|3|all] [--max-turns T] [--seed S]\n"
     "                   [--threads K]\n"
-    "       tessel_soak --match-me [--runs R] [--match-me-games G] [--step S] [--shrink A/B]\n"
+    "       tessel_soak --match-me [--runs R] [--match-me-games G] [--start C] [--step S] [--shrink A/B]\n"
     "                   [--seed S] [--threads K]\n"
+    "       tessel_soak --match-me-sweep [--games N] [--seed S] [--threads K]\n"
     "       tessel_soak --help\n"
     "Plays N whole games headless (level 4 is Custom, at random sizes), checks the game's rules\n"
     "after every call, and prints speed, unfinished games and, over the finished ones, the mean\n"
@@ -43,11 +44,15 @@ const char* Soak_Usage() {
     "error.\n"
     "\n"
     "--match-me plays R runs (default 200) of G consecutive Match Me games (default 100)\n"
-    "against each of last4, last7, last12, last24 and best, each run from a fresh standing,\n"
-    "the computer's memory moved after every game by the level's rule, or by a staircase of\n"
-    "start step S and shrink A/B to try another. Writes a CSV of the memory and the player's\n"
-    "share by game number (mean, 10th and 90th percentile) to standard output and a summary\n"
-    "to standard error.\n";
+    "against each of last2, last4, last7, last12, last24 and best, each run from a fresh\n"
+    "standing, the computer's memory moved after every game by the level's rule, or by a\n"
+    "staircase of start memory C, start step S and shrink A/B to try another. Writes a CSV of\n"
+    "the memory and the player's share by game number (mean, 10th and 90th percentile) to\n"
+    "standard output and a summary to standard error.\n"
+    "\n"
+    "--match-me-sweep plays N games (default 1000) of Match Me's computer at each memory from\n"
+    "2 to 64 cards against each of those players, and writes a CSV: per memory and player, the\n"
+    "computer's share of the sets and how often it is ahead, each with its standard error.\n";
 }
 
 namespace {
@@ -110,6 +115,10 @@ std::optional<SoakOptions> Parse_Soak_Options(int argc, const char* const* argv,
             o.matchMe = true;
             continue;
         }
+        if (name == "--match-me-sweep") {
+            o.matchMeSweep = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             error = "missing value after " + std::string(name);
             return std::nullopt;
@@ -138,6 +147,9 @@ std::optional<SoakOptions> Parse_Soak_Options(int argc, const char* const* argv,
             ok = Read(value, o.runs) && o.runs > 0;
         } else if (name == "--match-me-games") {
             ok = Read(value, o.matchMeGames) && o.matchMeGames > 0;
+        } else if (name == "--start") {
+            ok = Read(value, o.rule.startCards) && o.rule.startCards >= kMatchMeFewestCards &&
+                 o.rule.startCards <= kMatchMeMostCards;
         } else if (name == "--step") {
             ok = Read(value, o.rule.startStep) && o.rule.startStep > 0 && o.rule.startStep <= kMatchMeMostCards;
         } else if (name == "--shrink") {
@@ -174,6 +186,7 @@ std::optional<SoakOptions> Parse_Soak_Options(int argc, const char* const* argv,
         if (!gamesGiven) o.games = kSweepGames;
         if (!maxTurnsGiven) o.maxTurns = kSweepMaxTurns;
     }
+    if (o.matchMeSweep && !gamesGiven) o.games = kSweepGames;
     if (!seedGiven) o.seed = std::random_device{}() | static_cast<std::uint64_t>(std::random_device{}()) << 32;
     return o;
 }

@@ -29,6 +29,7 @@ struct SoakOptions {
     bool markdown = false;  // the table also as Markdown, for the README
     bool sweep = false;     // a memory sweep (MemorySweep.h) instead of the table
     bool matchMe = false;   // runs of Match Me games (MatchMeRuns.h) instead of the table
+    bool matchMeSweep = false;  // Match Me's computer at each memory against each Match Me player
     int runs = 200;         // with matchMe: runs of each player
     int matchMeGames = 100;  // with matchMe: consecutive games of a run
     MatchMeRule rule{};     // with matchMe: the staircase tried

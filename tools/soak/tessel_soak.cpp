@@ -74,5 +74,11 @@ int main(int argc, char** argv) {
     if (o.gameSeed) return Replay(o);
     if (o.sweep) return Run_Memory_Sweep(o, std::cout, std::cerr);
     if (o.matchMe) return Match_Me(o);
+    if (o.matchMeSweep) {
+        MatchMeRunsPlan plan;
+        plan.seed = o.seed;
+        plan.threads = o.threads;
+        return Run_Match_Me_Sweep(plan, o.games, std::cout, std::cerr);
+    }
     return Soak(o);
 }
