@@ -65,8 +65,8 @@ yellow=$(convert "$work/help.png" -crop "${hw}x${hh}+${hx}+${hy}" +repage -fill 
   -fill white -opaque '#FFFFC0' -format '%[fx:int(100*mean)]' info:)
 echo "help page at $hx,$hy, $hw x $hh: $yellow% light yellow"
 [ "$yellow" -ge 70 ] || fail "the help page is only $yellow% light yellow"
-# OK at (5520, 8295) twips, 1455 x 375, below the keyboard's section.
-xdotool mousemove $((hx + (5520 + 727) / 15)) $((hy + (8295 + 187) / 15)) click 1
+# OK at (5520, 8775) twips, 1455 x 375, below the keyboard's section.
+xdotool mousemove $((hx + (5520 + 727) / 15)) $((hy + (8775 + 187) / 15)) click 1
 gone "Help for Tessel" || fail "OK did not close the help page"
 
 exit_through_menu "$window"
