@@ -35,8 +35,6 @@ constexpr std::array<std::string_view, 5> kLevelWords{"beginner", "intermediate"
 constexpr std::array<std::string_view, 3> kTrendWords{"none", "up", "down"};
 // The window's shape as the file writes it, at the index of its WindowShape.
 constexpr std::array<std::string_view, 3> kWindowWords{"normal", "maximized", "full-screen"};
-// The Flip Time items' seconds as the file writes them, at index item - 1.
-constexpr std::array<std::string_view, 5> kFlipTimeWords{"0.5", "0.75", "1", "2", "3"};
 
 // A whole number written with decimal digits alone, within low..high.
 std::optional<int> Number(const std::optional<std::string>& text, int low, int high) {
@@ -127,8 +125,8 @@ bool Keep_Level(SettingsText& text, const GameState& g) {
 }
 
 bool Keep_Flip_Time(SettingsText& text, int item) {
-    if (item < 1 || item > static_cast<int>(kFlipTimeWords.size())) return false;
-    return text.Set(kFlipTimeKey, std::string(kFlipTimeWords[static_cast<std::size_t>(item - 1)]));
+    if (item < 1 || item > static_cast<int>(kFlipTimes.size())) return false;
+    return text.Set(kFlipTimeKey, Flip_Time_Digits(item));
 }
 
 bool Keep_Match_Me(SettingsText& text, const MatchMeStanding& s) {

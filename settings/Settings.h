@@ -4,6 +4,7 @@
 // start begins with them.
 #pragma once
 
+#include "core/FlipTimes.h"
 #include "core/MatchMe.h"
 
 class SettingsText;
@@ -23,7 +24,7 @@ struct Settings {
     int equals = 2;    // the Custom board's cards of a set, 2..10; first 2, as its dialog first offers
     int couples = 32;  // its faces, 10..55 raised by the Custom rules; first 32, as its dialog first offers
     int depth = 2;     // the computer's think depth on it, 1..couples; first 2, as its dialog first offers
-    int flipItem = 3;  // the Flip Time item, 1..5 (0.5, 0.75, 1, 2, 3 s); first 1 s
+    int flipItem = Flip_Time_Item(kFirstFlipTime);  // the Flip Time item (kFlipTimes); first 1 s
     // Each of its values on its own: one that is missing or out of its range has its first-run value.
     MatchMeStanding matchMe;
     // The window: the cell size of its board as the player last zoomed or sized it (a start opens at it, as far as

@@ -745,27 +745,6 @@ Temps d’affichage, pour choisir combien de temps une case reste retournée.</t
         <translation>&amp;Temps d’affichage</translation>
     </message>
     <message>
-        <source>0.&amp;5 Sec</source>
-        <extracomment>How long a card stays face up; the access key is on a digit.</extracomment>
-        <translation>0,&amp;5&#xa0;s</translation>
-    </message>
-    <message>
-        <source>0.&amp;75 Sec</source>
-        <translation>0,&amp;75&#xa0;s</translation>
-    </message>
-    <message>
-        <source>&amp;1 Sec</source>
-        <translation>&amp;1&#xa0;s</translation>
-    </message>
-    <message>
-        <source>&amp;2 Sec</source>
-        <translation>&amp;2&#xa0;s</translation>
-    </message>
-    <message>
-        <source>&amp;3 Sec</source>
-        <translation>&amp;3&#xa0;s</translation>
-    </message>
-    <message>
         <source>&amp;Beginner</source>
         <translation>&amp;Débutant</translation>
     </message>
@@ -853,6 +832,16 @@ Temps d’affichage, pour choisir combien de temps une case reste retournée.</t
     <message>
         <source>&amp;Full Screen</source>
         <translation>&amp;Plein écran</translation>
+    </message>
+    <message>
+        <source>%1 Sec</source>
+        <extracomment>A flip time of whole seconds on the Flip Time menu; %1 is the number with its access key (&amp;1), as the program writes it.</extracomment>
+        <translation>%1&#xa0;s</translation>
+    </message>
+    <message>
+        <source>%1.%2 Sec</source>
+        <extracomment>A flip time with a fraction on the Flip Time menu: %1 the whole seconds, %2 the fraction (0.75 is %1 = 0, %2 = 75), one of them with the access key (&amp;5), as the program writes them; write your language&apos;s decimal mark between them.</extracomment>
+        <translation>%1,%2&#xa0;s</translation>
     </message>
 </context>
 <context>
