@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFontMetrics>
@@ -297,8 +296,6 @@ bool Tessel::Board_Has_The_Keys(const QObject* window) const {
 }
 
 void Tessel::Load() {
-    // Best Wins lives beside the program and is named by its bare file name.
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
     bestWins_->Load_Best_Wins();
     const Settings kept = settings_.Open(User_Config_Folder());
     customDialogs_->Offer_Custom_Board(kept.equals, kept.couples);

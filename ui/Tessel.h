@@ -51,7 +51,7 @@ public:
     explicit Tessel(RandomSource* random = nullptr);
     ~Tessel() override;
 
-    // The Load handler, run once at start: works in the program's directory, reads Best Wins and the settings
+    // The Load handler, run once at start: reads Best Wins (beside the program, by its full path) and the settings
     // kept in the user's configuration folder (as the environment names it now), sets the level and flip time
     // they hold (Beginner and 1 s on a first run) and starts the first game, which shows the window (and, when the
     // computer begins, plays its turn). Before it runs, the window keeps no settings.

@@ -280,9 +280,9 @@ protected:
         switch (env) {
             case Env::Home: break;
             case Env::NoHome: ::unsetenv("HOME"); break;
-            // Relative to the folder the program works in from its start on, where it exists and could be written.
+            // Relative to the folder the program works in, where it exists and could be written.
             case Env::RelativeXdg:
-                relativeFolder_ = fs::path(QCoreApplication::applicationDirPath().toStdString()) / "no-such-config";
+                relativeFolder_ = fs::current_path() / "no-such-config";
                 fs::create_directories(relativeFolder_ / "tessel");
                 ::setenv("XDG_CONFIG_HOME", "no-such-config", 1);
                 break;

@@ -283,11 +283,12 @@ TEST_F(WindowCommandsTest, PressTurnsACardAndAFaceUpCardCannotBePickedAgain) {
     }
 }
 
-// Start: the window works in the program's folder, deals a Beginner game, shows itself (a first run: the home
-// keeps no settings) and gets its icon.
-TEST_F(WindowCommandsTest, LoadStartsABeginnerGameInTheProgramsFolder) {
+// Start: the window deals a Beginner game, shows itself (a first run: the home keeps no settings) and gets its
+// icon, and leaves the process's working folder where it was: Best Wins is found by its full path.
+TEST_F(WindowCommandsTest, LoadStartsABeginnerGameWhereverTheProgramIsStarted) {
     const QString before = QDir::currentPath();
     QDir::setCurrent(QDir::tempPath());
+    const QString working = QDir::currentPath();
     const QTemporaryDir home;
     const QByteArray oldHome = qgetenv("HOME");
     const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
@@ -296,7 +297,7 @@ TEST_F(WindowCommandsTest, LoadStartsABeginnerGameInTheProgramsFolder) {
     window->Load();
     qputenv("HOME", oldHome);
     if (!oldConfig.isNull()) qputenv("XDG_CONFIG_HOME", oldConfig);
-    EXPECT_EQ(QDir::currentPath(), QDir(QCoreApplication::applicationDirPath()).canonicalPath());
+    EXPECT_EQ(QDir::currentPath(), working);
     EXPECT_EQ(State().Level, 1);
     EXPECT_EQ(State().CellCount, 64);
     EXPECT_TRUE(window->isVisible());
