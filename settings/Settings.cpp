@@ -29,8 +29,6 @@ constexpr const char* kWindowKey = "window";
 // Far beyond any number of games a person plays, and within an int.
 constexpr int kMostMatchMeGames = 1'000'000'000;
 
-// The level's word in the file, at index level - 1.
-constexpr std::array<std::string_view, 5> kLevelWords{"beginner", "intermediate", "expert", "custom", "matchme"};
 // The Match Me staircase's last direction, at the index of its MatchMeTrend.
 constexpr std::array<std::string_view, 3> kTrendWords{"none", "up", "down"};
 // The window's shape as the file writes it, at the index of its WindowShape.
@@ -48,8 +46,8 @@ std::optional<int> Number(const std::optional<std::string>& text, int low, int h
 }
 
 std::optional<int> Level_Of(const std::optional<std::string>& word) {
-    for (std::size_t i = 0; word && i < kLevelWords.size(); ++i) {
-        if (*word == kLevelWords[i]) return static_cast<int>(i) + 1;
+    for (std::size_t i = 0; word && i < kLevels.size(); ++i) {
+        if (*word == kLevels[i].word) return static_cast<int>(i) + 1;
     }
     return std::nullopt;
 }
@@ -114,8 +112,8 @@ Settings Read_Settings(const SettingsText& text) {
 
 bool Keep_Level(SettingsText& text, const GameState& g) {
     const std::size_t level = g.Level;
-    if (level < 1 || level > kLevelWords.size()) return false;
-    bool changed = text.Set(kLevelKey, std::string(kLevelWords[level - 1]));
+    if (level < 1 || level > kLevels.size()) return false;
+    bool changed = text.Set(kLevelKey, std::string(kLevels[level - 1].word));
     if (g.Level == kCustomLevel && g.Equals > 0) {
         changed = text.Set(kEqualsKey, std::to_string(g.Equals)) || changed;
         changed = text.Set(kCouplesKey, std::to_string(g.Couples)) || changed;

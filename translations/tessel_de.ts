@@ -541,6 +541,27 @@ Version %1</translation>
             <numerusform>Auf Augenhöhe: Im nächsten Spiel merke ich mir %n Karten.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Beginner</source>
+        <translation>&amp;Anfänger</translation>
+    </message>
+    <message>
+        <source>&amp;Intermediate</source>
+        <translation>&amp;Fortgeschritten</translation>
+    </message>
+    <message>
+        <source>&amp;Expert</source>
+        <translation>&amp;Experte</translation>
+    </message>
+    <message>
+        <source>&amp;Custom</source>
+        <translation>Ben&amp;utzerdefiniert</translation>
+    </message>
+    <message>
+        <source>&amp;Match Me</source>
+        <extracomment>The level whose computer keeps as many cards in mind as makes the game close for the player.</extracomment>
+        <translation>Auf Au&amp;genhöhe</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -745,22 +766,6 @@ Aufdeckzeit, um einzustellen, wie lange ein Feld aufgedeckt bleibt.</translation
         <translation>Auf&amp;deckzeit</translation>
     </message>
     <message>
-        <source>&amp;Beginner</source>
-        <translation>&amp;Anfänger</translation>
-    </message>
-    <message>
-        <source>&amp;Intermediate</source>
-        <translation>&amp;Fortgeschritten</translation>
-    </message>
-    <message>
-        <source>&amp;Expert</source>
-        <translation>&amp;Experte</translation>
-    </message>
-    <message>
-        <source>&amp;Custom</source>
-        <translation>Ben&amp;utzerdefiniert</translation>
-    </message>
-    <message>
         <source>Best &amp;Wins</source>
         <translation>Bes&amp;tenliste</translation>
     </message>
@@ -790,11 +795,6 @@ Aufdeckzeit, um einzustellen, wie lange ein Feld aufgedeckt bleibt.</translation
     <message>
         <source>&amp;No</source>
         <translation>&amp;Nein</translation>
-    </message>
-    <message>
-        <source>&amp;Match Me</source>
-        <extracomment>The level whose computer keeps as many cards in mind as makes the game close for the player.</extracomment>
-        <translation>Auf Au&amp;genhöhe</translation>
     </message>
     <message>
         <source>Match Me &amp;History</source>

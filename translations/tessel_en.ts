@@ -540,6 +540,27 @@ Version %1</source>
             <numerusform>Match Me: in the next game I keep %n cards in mind.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Beginner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Intermediate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Expert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Match Me</source>
+        <extracomment>The level whose computer keeps as many cards in mind as makes the game close for the player.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -743,22 +764,6 @@ Version %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Beginner</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Intermediate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Expert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Custom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Best &amp;Wins</source>
         <translation type="unfinished"></translation>
     </message>
@@ -787,11 +792,6 @@ Version %1</source>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Match Me</source>
-        <extracomment>The level whose computer keeps as many cards in mind as makes the game close for the player.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -541,6 +541,27 @@ Versión %1</translation>
             <numerusform>A tu medida: en la próxima partida recuerdo %n cartas.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Beginner</source>
+        <translation>&amp;Principiante</translation>
+    </message>
+    <message>
+        <source>&amp;Intermediate</source>
+        <translation>&amp;Intermedio</translation>
+    </message>
+    <message>
+        <source>&amp;Expert</source>
+        <translation>&amp;Experto</translation>
+    </message>
+    <message>
+        <source>&amp;Custom</source>
+        <translation>Per&amp;sonalizado</translation>
+    </message>
+    <message>
+        <source>&amp;Match Me</source>
+        <extracomment>The level whose computer keeps as many cards in mind as makes the game close for the player.</extracomment>
+        <translation>A tu me&amp;dida</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -745,22 +766,6 @@ Tiempo boca arriba, para elegir cuánto tiempo queda boca arriba una casilla.</t
         <translation>&amp;Tiempo boca arriba</translation>
     </message>
     <message>
-        <source>&amp;Beginner</source>
-        <translation>&amp;Principiante</translation>
-    </message>
-    <message>
-        <source>&amp;Intermediate</source>
-        <translation>&amp;Intermedio</translation>
-    </message>
-    <message>
-        <source>&amp;Expert</source>
-        <translation>&amp;Experto</translation>
-    </message>
-    <message>
-        <source>&amp;Custom</source>
-        <translation>Per&amp;sonalizado</translation>
-    </message>
-    <message>
         <source>Best &amp;Wins</source>
         <translation>&amp;Récords</translation>
     </message>
@@ -790,11 +795,6 @@ Tiempo boca arriba, para elegir cuánto tiempo queda boca arriba una casilla.</t
     <message>
         <source>&amp;No</source>
         <translation>&amp;No</translation>
-    </message>
-    <message>
-        <source>&amp;Match Me</source>
-        <extracomment>The level whose computer keeps as many cards in mind as makes the game close for the player.</extracomment>
-        <translation>A tu me&amp;dida</translation>
     </message>
     <message>
         <source>Match Me &amp;History</source>

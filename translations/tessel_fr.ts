@@ -541,6 +541,27 @@ Version %1</translation>
             <numerusform>À votre mesure&#xa0;: dans la prochaine partie, je garde %n cartes en tête.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Beginner</source>
+        <translation>&amp;Débutant</translation>
+    </message>
+    <message>
+        <source>&amp;Intermediate</source>
+        <translation>&amp;Intermédiaire</translation>
+    </message>
+    <message>
+        <source>&amp;Expert</source>
+        <translation>&amp;Expert</translation>
+    </message>
+    <message>
+        <source>&amp;Custom</source>
+        <translation>&amp;Personnalisé</translation>
+    </message>
+    <message>
+        <source>&amp;Match Me</source>
+        <extracomment>The level whose computer keeps as many cards in mind as makes the game close for the player.</extracomment>
+        <translation>À &amp;votre mesure</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -745,22 +766,6 @@ Temps d’affichage, pour choisir combien de temps une case reste retournée.</t
         <translation>&amp;Temps d’affichage</translation>
     </message>
     <message>
-        <source>&amp;Beginner</source>
-        <translation>&amp;Débutant</translation>
-    </message>
-    <message>
-        <source>&amp;Intermediate</source>
-        <translation>&amp;Intermédiaire</translation>
-    </message>
-    <message>
-        <source>&amp;Expert</source>
-        <translation>&amp;Expert</translation>
-    </message>
-    <message>
-        <source>&amp;Custom</source>
-        <translation>&amp;Personnalisé</translation>
-    </message>
-    <message>
         <source>Best &amp;Wins</source>
         <translation>Pal&amp;marès</translation>
     </message>
@@ -790,11 +795,6 @@ Temps d’affichage, pour choisir combien de temps une case reste retournée.</t
     <message>
         <source>&amp;No</source>
         <translation>&amp;Non</translation>
-    </message>
-    <message>
-        <source>&amp;Match Me</source>
-        <extracomment>The level whose computer keeps as many cards in mind as makes the game close for the player.</extracomment>
-        <translation>À &amp;votre mesure</translation>
     </message>
     <message>
         <source>Match Me &amp;History</source>

@@ -221,13 +221,12 @@ void Tessel::Build_Menus() {
     Set_Time_Check(Flip_Time_Item(kFirstFlipTime), true);
 
     Add_Separator(game, "mnuLine1");
-    //: The level whose computer keeps as many cards in mind as makes the game close for the player.
-    const QString matchMe = tr("&Match Me");
-    const std::array<QString, 6> levels{QString(), tr("&Beginner"), tr("&Intermediate"), tr("&Expert"),
-                                        tr("&Custom"), matchMe};
-    for (int i = 1; i <= 5; ++i) {
-        mnuPlyLevel_[i] = Add_Item(game, QStringLiteral("mnuPlyLevel%1").arg(i).toLatin1().constData(), levels[i]);
-        On_Command(mnuPlyLevel_[i], [this, i] { mnuPlyLevel_Click(game_, *customDialogs_, i); });
+    const QByteArray context(kLogicTextContext.data(), static_cast<qsizetype>(kLogicTextContext.size()));
+    for (int i = 1; i <= static_cast<int>(kLevels.size()); ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        const QString text = QCoreApplication::translate(context.constData(), kLevels[at - 1].menuText);
+        mnuPlyLevel_[at] = Add_Item(game, QStringLiteral("mnuPlyLevel%1").arg(i).toLatin1().constData(), text);
+        On_Command(mnuPlyLevel_[at], [this, i] { mnuPlyLevel_Click(game_, *customDialogs_, i); });
     }
     Add_Separator(game, "mnuLine2");
     QAction* mnuBest = Add_Item(game, "mnuBest", tr("Best &Wins"));

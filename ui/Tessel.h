@@ -14,6 +14,7 @@
 #include "core/FlipTimes.h"
 #include "core/Game.h"
 #include "core/GameState.h"
+#include "core/Levels.h"
 #include "core/WindowSurface.h"
 #include "dialogs/DialogKeeper.h"
 #include "opponent/PCPlayer.h"
@@ -60,8 +61,8 @@ public:
     Game& Game_Bundle() { return game_; }
     GameState& State() { return state_; }
 
-    // Menu items: the flip time of these seconds (mnutime, one of kFlipTimes), level 1..5 (mnuPlyLevel, 5 Match Me),
-    // Match Me History, Help Topics, About Tessel.
+    // Menu items: the flip time of these seconds (mnutime, one of kFlipTimes), the level (mnuPlyLevel, one of
+    // kLevels), Match Me History, Help Topics, About Tessel.
     QAction* Time_Item(float seconds) const { return mnutime_.at(static_cast<std::size_t>(Flip_Time_Item(seconds))); }
     QAction* Level_Item(int level) const { return mnuPlyLevel_.at(static_cast<std::size_t>(level)); }
     QAction* Match_Me_Item() const { return mnuMatchMe_; }
@@ -177,7 +178,7 @@ private:
 
     std::array<QAction*, kFlipTimes.size() + 1> mnutime_{};  // 1..kFlipTimes.size()
     std::array<bool, kFlipTimes.size() + 1> timeChecked_{};  // what the game last set on mnutime
-    std::array<QAction*, 6> mnuPlyLevel_{};  // 1..5
+    std::array<QAction*, kLevels.size() + 1> mnuPlyLevel_{};  // 1..kLevels.size()
     QAction* mnuMatchMe_ = nullptr;          // the Match Me window
     // The memory the title shows, 0 for none: at Match Me the window is as wide as that title needs.
     int matchMeCards_ = 0;

@@ -110,7 +110,7 @@ TEST_P(CustomFlow, PlaysTheConfirmedNumbersOrLeavesTheGame) {
     dialogs.depthText = c.depthText;
     const auto before = Running_Game(t);
 
-    mnuPlyLevel_Click(t.game, dialogs, 4);
+    mnuPlyLevel_Click(t.game, dialogs, kCustomLevel);
 
     EXPECT_EQ(t.state.Level, 4);
     if (c.offeredMax != 0) {
@@ -179,7 +179,7 @@ TEST_F(RunningGame, DeepestCustomRecallHoldsTheWholeBoard) {
     dialogs.equalsText = "10";
     dialogs.couplesText = "55";
     dialogs.depthText = "55";
-    mnuPlyLevel_Click(t.game, dialogs, 4);
+    mnuPlyLevel_Click(t.game, dialogs, kCustomLevel);
     ASSERT_EQ(t.state.RecallSize, 550);
     ASSERT_EQ(t.state.CellCount, 550);
 
@@ -293,7 +293,8 @@ INSTANTIATE_TEST_SUITE_P(Items, FlipTime, ::testing::ValuesIn(kFlipTimes), [](co
 // Rule: an index outside the menu's items does nothing.
 TEST_F(RunningGame, IndexOutsideTheItemsDoesNothing) {
     const auto before = Running_Game(t);
-    for (const int index : {-1, 0, 6, 7}) mnuPlyLevel_Click(t.game, dialogs, index);
+    const int beyond = static_cast<int>(kLevels.size()) + 1;
+    for (const int index : {-1, 0, beyond, beyond + 1}) mnuPlyLevel_Click(t.game, dialogs, index);
     for (const int index : {-1, 0, static_cast<int>(kFlipTimes.size()) + 1}) mnutime_Click(t.game, index);
     EXPECT_TRUE(Running_Game(t) == before);
     EXPECT_EQ(t.state.Level, 1);
@@ -308,7 +309,7 @@ TEST_F(RunningGame, CommandsDoNothingWhileBusy) {
         SCOPED_TRACE(busy.what);
         Make_Busy(busy, t.state, t.surface);
         const auto before = Running_Game(t);
-        for (int index = 1; index <= 4; ++index) mnuPlyLevel_Click(t.game, dialogs, index);
+        for (int index = 1; index <= kCustomLevel; ++index) mnuPlyLevel_Click(t.game, dialogs, index);
         for (const float seconds : kFlipTimes) mnutime_Click(t.game, Flip_Time_Item(seconds));
         EXPECT_TRUE(Running_Game(t) == before);
         EXPECT_EQ(t.state.Level, 1);

@@ -124,7 +124,7 @@ TEST_F(MenuWiringTest, CustomItemPlaysTheFieldSetInItsDialogs) {
             EXPECT_EQ(depth.Number_Box().Text(), "2");
             depth.ButtonOK().click();
         });
-    Choose(window->Level_Item(4));
+    Choose(window->Level_Item(kCustomLevel));
 
     EXPECT_EQ(steps.showings, 2);
     const GameState& g = State();
@@ -145,7 +145,7 @@ TEST_F(MenuWiringTest, MatchMeShowsTheMemoryInTheTitle) {
     const int beginnerWidth = window->width();
     State().MatchMe.cards = 27;
     State().MatchMe.bestBeaten = 21;
-    Choose(window->Level_Item(5));
+    Choose(window->Level_Item(kMatchMeLevel));
     const GameState& g = State();
     EXPECT_EQ(g.Level, 5);
     EXPECT_EQ(g.RecallSize, 27);
@@ -234,7 +234,9 @@ TEST_F(MenuWiringTest, ItemsDoNothingWhileBusy) {
         ModalSteps noneExpected;
 
         std::vector<QAction*> items{window->Help_Item(), window->About_Item()};
-        for (int level = 1; level <= kMatchMeLevel; ++level) items.push_back(window->Level_Item(level));
+        for (int level = 1; level <= static_cast<int>(kLevels.size()); ++level) {
+            items.push_back(window->Level_Item(level));
+        }
         items.push_back(window->Match_Me_Item());
         for (const float seconds : kFlipTimes) items.push_back(window->Time_Item(seconds));
         for (QAction* item : items) {

@@ -17,7 +17,7 @@
 #include "core/Board.h"
 #include "core/CommandGate.h"
 #include "core/FlipTimes.h"
-#include "core/MatchMe.h"
+#include "core/Levels.h"
 #include "testkit/TurnHelpers.h"
 #include "tests/ui/WindowFixture.h"
 
@@ -122,7 +122,7 @@ TEST_F(WindowCommandsTest, MenusMatchTheTable) {
     EXPECT_EQ(Item("mnuActualSize")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
     EXPECT_EQ(Item("mnuFullScreen")->shortcut(), QKeySequence(Qt::Key_F11));
     for (const float s : kFlipTimes) EXPECT_EQ(window->Time_Item(s)->isChecked(), s == kFirstFlipTime) << s << " s";
-    for (int level = 1; level <= kMatchMeLevel; ++level) {
+    for (int level = 1; level <= static_cast<int>(kLevels.size()); ++level) {
         EXPECT_FALSE(window->Level_Item(level)->isChecked()) << "mnuPlyLevel" << level;
     }
     EXPECT_EQ(window->Help_Item()->text(), "&Help Topics");
