@@ -39,7 +39,7 @@ Settings Read_Settings(const SettingsText& text);
 // The lines a level choice sets in the file: the level, and for Custom its set size, faces and think depth (the
 // Custom lines of an earlier choice stay when another level is chosen). False when the file held all that already.
 bool Keep_Level(SettingsText& text, const GameState& g);
-// The flip-time line for item 1..5. False when the file held it already.
+// The flip-time line for item 1..kFlipTimes.size(). False when the file held it already.
 bool Keep_Flip_Time(SettingsText& text, int item);
 // The Match Me lines: the computer's memory, the staircase's step and direction, the games and the best beaten.
 // False when the file held them all already.
