@@ -9,7 +9,7 @@
 #include "disk/UserFolders.h"
 #include "records/BestWinsDialogHolder.h"
 #include "records/BestWinsDiskFile.h"
-#include "records/BestWinsKeeper.h"
+#include "records/BestWinsRules.h"
 #include "records/BestWinsPlace.h"
 
 class BestWinsService::Holder final : public BestWinsDialogHolder {

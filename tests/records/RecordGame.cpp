@@ -23,7 +23,7 @@
 #include "records/BestWinsButtons.h"
 #include "records/BestWinsDialogHolder.h"
 #include "records/BestWinsDiskFile.h"
-#include "records/BestWinsKeeper.h"
+#include "records/BestWinsRules.h"
 #include "records/BestWinsView.h"
 #include "testkit/FakeSurface.h"
 #include "testkit/GameInvariants.h"
