@@ -7,10 +7,10 @@
 #include "dialogs/BestWins.h"
 #include "dialogs/DialogKeeper.h"
 #include "disk/UserFolders.h"
-#include "records/BestWinsDialogHolder.h"
 #include "records/BestWinsDiskFile.h"
-#include "records/BestWinsRules.h"
 #include "records/BestWinsPlace.h"
+#include "records/BestWinsRules.h"
+#include "records/BestWinsView.h"
 
 class BestWinsService::Holder final : public BestWinsDialogHolder {
 public:

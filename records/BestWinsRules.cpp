@@ -6,10 +6,10 @@
 #include "core/CommandGate.h"
 #include "core/GameState.h"
 #include "records/BestWinsBook.h"
-#include "records/BestWinsDialogHolder.h"
 #include "records/BestWinsFile.h"
 #include "records/BestWinsStore.h"
 #include "records/BestWinsTable.h"
+#include "records/BestWinsView.h"
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include "records/BestWinsButtons.h"
-#include "records/BestWinsDialogHolder.h"
 #include "records/BestWinsStore.h"
 #include "records/BestWinsView.h"
 

@@ -21,7 +21,6 @@
 #include "flow/GameFlow.h"
 #include "opponent/PCPlayer.h"
 #include "records/BestWinsButtons.h"
-#include "records/BestWinsDialogHolder.h"
 #include "records/BestWinsDiskFile.h"
 #include "records/BestWinsRules.h"
 #include "records/BestWinsView.h"
