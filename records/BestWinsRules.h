@@ -1,6 +1,6 @@
 // What the game does with its Best Wins table: loads and saves it, offers it each result, shows it from the menu;
-// and BestWinsKeeper, which holds one game's book, file and dialog for these rules. Each of them looks at the file
-// as it is then, so that games played side by side keep each other's records.
+// BestWinsKeeper, which holds one game's book, file and dialog for these rules; and what the dialog's buttons do.
+// Each of them looks at the file as it is then, so that games played side by side keep each other's records.
 #pragma once
 
 #include "core/BestWinsUpdater.h"
@@ -8,6 +8,7 @@
 
 class BestWinsDialogHolder;
 class BestWinsStore;
+class BestWinsView;
 class WindowSurface;
 struct BestWinsTable;
 struct GameState;
@@ -53,3 +54,15 @@ private:
     BestWinsStore& file_;
     BestWinsBook book_;
 };
+
+// What the Best Wins dialog's buttons do; the window and the tests' stand-in share them.
+
+// Tag Clear; all six boxes read-only, names "NOBODY", percentages "0". The dialog stays
+// open and the table is not touched: only OKBut turns this into a clearing.
+void ClearScore_Click(BestWinsView& dialog);
+
+// Tag ClearThenOK after Clear Scores, otherwise OK; hides the dialog.
+void OKBut_Click(BestWinsView& dialog);
+
+// Tag NotInList; hides the dialog.
+void DnCare_Click(BestWinsView& dialog);

@@ -20,7 +20,6 @@
 #include "core/Levels.h"
 #include "flow/GameFlow.h"
 #include "opponent/PCPlayer.h"
-#include "records/BestWinsButtons.h"
 #include "records/BestWinsDiskFile.h"
 #include "records/BestWinsRules.h"
 #include "records/BestWinsView.h"

@@ -38,7 +38,7 @@
 #include "dialogs/MatchMeHistory.h"
 #include "dialogs/ThinkDepthDialog.h"
 #include "flow/GameFlow.h"
-#include "records/BestWinsButtons.h"
+#include "records/BestWinsRules.h"
 #include "testkit/FakeSurface.h"
 #include "testkit/ProgramEnded.h"
 #include "testkit/UserBeginsRandom.h"
