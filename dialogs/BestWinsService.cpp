@@ -8,7 +8,6 @@
 #include "dialogs/DialogKeeper.h"
 #include "disk/UserFolders.h"
 #include "records/BestWinsDiskFile.h"
-#include "records/BestWinsPlace.h"
 #include "records/BestWinsRules.h"
 #include "records/BestWinsView.h"
 
