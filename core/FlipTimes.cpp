@@ -26,9 +26,10 @@ std::string Key_Choices(const std::string& digits) {
 
 std::string Flip_Time_Digits(int item) {
     char text[32];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, kFlipTimes.at(static_cast<std::size_t>(item - 1)),
-                                            std::chars_format::fixed);
-    return std::string(text, end);
+    const float seconds = kFlipTimes.at(static_cast<std::size_t>(item - 1));
+    // Without a precision, the shortest text that reads back as the same float.
+    const std::to_chars_result written = std::to_chars(text, text + sizeof text, seconds, std::chars_format::fixed);
+    return std::string(text, written.ptr);
 }
 
 std::string Digit_Access_Keys(const std::vector<std::string>& numbers) {
