@@ -69,7 +69,7 @@ mb() { awk -v kb="$1" 'BEGIN { printf "%.1f", kb / 1024 }'; }
 place
 await_users_turn
 # The computer's turns before the measured ones go quickly; Expert then deals a new game.
-menu f 5
+menu f "$("$build/tests/e2e/flip_time_key" 0.5)"  # Flip Time, 0.5 Sec, by its key
 menu e
 rows=16 cols=25
 place

@@ -25,7 +25,7 @@ struct GameState {
     MatchMeStanding MatchMe;
 
     // Set by the Flip Time menu; the running game goes on with it.
-    float FlipTime = 0.0f;  // seconds each face-up card stays before it is covered: 0.5, 0.75, 1, 2 or 3
+    float FlipTime = 0.0f;  // seconds each face-up card stays before it is covered: one of kFlipTimes
 
     // Copies fixed by the deal (Init_Piece_Pos), unchanged until the next deal. A level command changes the
     // level's fields above at once, for the game it is about to deal; these still describe the board on the

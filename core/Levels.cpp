@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/FlipTimes.h"
 #include "core/GameState.h"
 
 void Set_Fixed_Level(GameState& g, int level) {
@@ -17,7 +18,7 @@ void Set_Fixed_Level(GameState& g, int level) {
 
 void Set_Start_Values(GameState& g) {
     Set_Fixed_Level(g, 1);
-    g.FlipTime = 1.0f;
+    g.FlipTime = kFirstFlipTime;
     g.PickNo = 1;
 }
 

@@ -3,6 +3,9 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
+
+#include "core/LogicText.h"
 
 struct GameState;
 
@@ -14,6 +17,21 @@ struct LevelRow {
     std::uint8_t thinkDepth;
 };
 
+// Every level of the Game menu, in its order: level n (mnuPlyLevel(n)) at index n - 1. The one list the menu, the
+// settings file and the tests read; what each level plays is kFixedLevels, kCustomLevel and kMatchMeLevel.
+struct LevelName {
+    std::string_view word;  // in the settings file
+    const char* menuText;   // English, with its access key; the window shows its translation (GameText)
+};
+inline constexpr std::array<LevelName, 5> kLevels{{
+    {"beginner", Logic_Text("GameText", "&Beginner")},
+    {"intermediate", Logic_Text("GameText", "&Intermediate")},
+    {"expert", Logic_Text("GameText", "&Expert")},
+    {"custom", Logic_Text("GameText", "&Custom")},
+    //: The level whose computer keeps as many cards in mind as makes the game close for the player.
+    {"matchme", Logic_Text("GameText", "&Match Me")},
+}};
+
 // Levels 1 (Beginner), 2 (Intermediate) and 3 (Expert), at index level - 1.
 inline constexpr std::array<LevelRow, 3> kFixedLevels{{
     {8, 8, 2, 32, 6},
@@ -23,6 +41,7 @@ inline constexpr std::array<LevelRow, 3> kFixedLevels{{
 
 // Level 4: a board of the user's own numbers.
 inline constexpr int kCustomLevel = 4;
+static_assert(kLevels[kCustomLevel - 1].word == "custom");
 
 inline constexpr int kMinEquals = 2;
 inline constexpr int kMaxEquals = 10;

@@ -4,11 +4,14 @@
 
 #include <cstdint>
 
+#include "core/Levels.h"
+
 struct GameState;
 class WindowSurface;
 
 // Level 5, after Custom in the Game menu.
 inline constexpr int kMatchMeLevel = 5;
+static_assert(kLevels[kMatchMeLevel - 1].word == "matchme");
 
 // The computer's memory at Match Me, in cards (RecallSize): it starts with Beginner's and stays within the bounds,
 // from one pair to the whole Beginner board.

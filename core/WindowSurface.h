@@ -27,7 +27,7 @@ public:
     // HumLab / PCLab text colour; red marks the player whose turn it is.
     virtual void Set_Label_Colour(Player who, LabelColour colour) = 0;
 
-    // Check mark of flip-time menu item 1..5.
+    // Check mark of flip-time menu item 1..kFlipTimes.size().
     virtual void Set_Time_Check(int item, bool checked) = 0;
 
     // Puts the face of Board(cell) into face-up slot 1..11 over column col, row row.

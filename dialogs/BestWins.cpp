@@ -12,7 +12,7 @@
 #include "look/FaceGrey.h"
 #include "look/FitToTexts.h"
 #include "look/Geometry.h"
-#include "records/BestWinsButtons.h"
+#include "records/BestWinsRules.h"
 
 namespace {
 

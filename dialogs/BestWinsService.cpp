@@ -7,10 +7,9 @@
 #include "dialogs/BestWins.h"
 #include "dialogs/DialogKeeper.h"
 #include "disk/UserFolders.h"
-#include "records/BestWinsDialogHolder.h"
 #include "records/BestWinsDiskFile.h"
-#include "records/BestWinsKeeper.h"
-#include "records/BestWinsPlace.h"
+#include "records/BestWinsRules.h"
+#include "records/BestWinsView.h"
 
 class BestWinsService::Holder final : public BestWinsDialogHolder {
 public:

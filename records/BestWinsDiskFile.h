@@ -1,11 +1,24 @@
-// tessel.dat on disk: its head read without ever blocking, and replaced whole, under its folder's lock, through a
-// temporary file of our own.
+// tessel.dat on disk: where it is in this run, and the file itself: its head read without ever blocking, and
+// replaced whole, under its folder's lock, through a temporary file of our own.
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
-#include "records/BestWinsPlace.h"
 #include "records/BestWinsStore.h"
+
+// Where tessel.dat is read and written in this run: beside the program, or in the user's data folder.
+struct BestWinsPlace {
+    std::filesystem::path file;                      // read at startup and replaced at each save
+    std::optional<std::filesystem::path> startFrom;  // read instead while file does not exist yet
+    bool mayWrite = true;                            // false: every save of this run fails
+};
+
+// The program's folder when we may write there. Otherwise the user's data folder (created here, readable by
+// the user alone), whose first table is the one beside the program until it has a file of its own; with no data
+// folder (no usable home) the file beside the program is only read, and nothing is written.
+BestWinsPlace Best_Wins_Place(const std::filesystem::path& programDir,
+                              const std::optional<std::filesystem::path>& dataDir);
 
 class BestWinsDiskFile final : public BestWinsStore {
 public:

@@ -6,10 +6,10 @@
 #include "core/CommandGate.h"
 #include "core/GameState.h"
 #include "records/BestWinsBook.h"
-#include "records/BestWinsDialogHolder.h"
 #include "records/BestWinsFile.h"
 #include "records/BestWinsStore.h"
 #include "records/BestWinsTable.h"
+#include "records/BestWinsView.h"
 
 namespace {
 
@@ -81,4 +81,31 @@ void mnuBest_Click(BestWinsBook& book, const GameState& g, const WindowSurface& 
         Make_Change(book, BestWinsChange{});
         Save_Changes(book, file);
     }
+}
+
+BestWinsKeeper::BestWinsKeeper(const GameState& state, const WindowSurface& surface, BestWinsDialogHolder& dialog,
+                               BestWinsStore& file)
+    : state_(state), surface_(surface), dialog_(dialog), file_(file) {}
+
+void BestWinsKeeper::Load_Best_Wins() { ::Load_Best_Wins(book_.table, file_); }
+
+void BestWinsKeeper::Update_Best_Wins(int pct) { ::Update_Best_Wins(book_, state_, dialog_, file_, pct); }
+
+void BestWinsKeeper::mnuBest_Click() { ::mnuBest_Click(book_, state_, surface_, dialog_, file_); }
+
+void ClearScore_Click(BestWinsView& dialog) {
+    dialog.Set_Tag(DialogTag::Clear);
+    for (int box = 1; box <= 6; ++box) dialog.Set_Editable(box, false);
+    for (int box = 1; box <= 3; ++box) dialog.Set_Text(box, "NOBODY");
+    for (int box = 4; box <= 6; ++box) dialog.Set_Text(box, "0");
+}
+
+void OKBut_Click(BestWinsView& dialog) {
+    dialog.Set_Tag(dialog.Tag() == DialogTag::Clear ? DialogTag::ClearThenOK : DialogTag::OK);
+    dialog.Hide();
+}
+
+void DnCare_Click(BestWinsView& dialog) {
+    dialog.Set_Tag(DialogTag::NotInList);
+    dialog.Hide();
 }

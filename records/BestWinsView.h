@@ -1,4 +1,5 @@
-// The Best Wins dialog as the table's routines see it: six boxes, its result (Tag) and a modal showing.
+// The Best Wins dialog as the table's routines see it: six boxes, its result (Tag) and a modal showing; and the
+// holder that keeps the one dialog.
 #pragma once
 
 #include <string>
@@ -22,4 +23,14 @@ public:
     // Returns once a button has hidden the dialog or its close box has closed it.
     virtual void Show_Modal() = 0;
     virtual void Hide() = 0;
+};
+
+// Keeps the one Best Wins dialog: made on first touch, kept while hidden, made anew after its close box.
+class BestWinsDialogHolder {
+public:
+    virtual ~BestWinsDialogHolder() = default;
+    // The dialog, created now if there is none or the close box destroyed the last one (a new
+    // dialog has the Tag None and empty boxes). The reference may die in the next Show_Modal,
+    // so touch again after every showing.
+    virtual BestWinsView& Touch() = 0;
 };

@@ -34,14 +34,10 @@ constexpr const char* kMatchMeEarlierGamesKey = "matchme-earlier-games";
 // Far beyond any number of games a person plays, and within an int.
 constexpr int kMostMatchMeGames = 1'000'000'000;
 
-// The level's word in the file, at index level - 1.
-constexpr std::array<std::string_view, 5> kLevelWords{"beginner", "intermediate", "expert", "custom", "matchme"};
 // The Match Me staircase's last direction, at the index of its MatchMeTrend.
 constexpr std::array<std::string_view, 3> kTrendWords{"none", "up", "down"};
 // The window's shape as the file writes it, at the index of its WindowShape.
 constexpr std::array<std::string_view, 3> kWindowWords{"normal", "maximized", "full-screen"};
-// The Flip Time items' seconds as the file writes them, at index item - 1.
-constexpr std::array<std::string_view, 5> kFlipTimeWords{"0.5", "0.75", "1", "2", "3"};
 
 // A whole number written with decimal digits alone, within low..high.
 std::optional<int> Number(const std::optional<std::string>& text, int low, int high) {
@@ -55,8 +51,8 @@ std::optional<int> Number(const std::optional<std::string>& text, int low, int h
 }
 
 std::optional<int> Level_Of(const std::optional<std::string>& word) {
-    for (std::size_t i = 0; word && i < kLevelWords.size(); ++i) {
-        if (*word == kLevelWords[i]) return static_cast<int>(i) + 1;
+    for (std::size_t i = 0; word && i < kLevels.size(); ++i) {
+        if (*word == kLevels[i].word) return static_cast<int>(i) + 1;
     }
     return std::nullopt;
 }
@@ -136,8 +132,8 @@ Settings Read_Settings(const SettingsText& text) {
 
 bool Keep_Level(SettingsText& text, const GameState& g) {
     const std::size_t level = g.Level;
-    if (level < 1 || level > kLevelWords.size()) return false;
-    bool changed = text.Set(kLevelKey, std::string(kLevelWords[level - 1]));
+    if (level < 1 || level > kLevels.size()) return false;
+    bool changed = text.Set(kLevelKey, std::string(kLevels[level - 1].word));
     if (g.Level == kCustomLevel && g.Equals > 0) {
         changed = text.Set(kEqualsKey, std::to_string(g.Equals)) || changed;
         changed = text.Set(kCouplesKey, std::to_string(g.Couples)) || changed;
@@ -147,8 +143,8 @@ bool Keep_Level(SettingsText& text, const GameState& g) {
 }
 
 bool Keep_Flip_Time(SettingsText& text, int item) {
-    if (item < 1 || item > static_cast<int>(kFlipTimeWords.size())) return false;
-    return text.Set(kFlipTimeKey, std::string(kFlipTimeWords[static_cast<std::size_t>(item - 1)]));
+    if (item < 1 || item > static_cast<int>(kFlipTimes.size())) return false;
+    return text.Set(kFlipTimeKey, Flip_Time_Digits(item));
 }
 
 bool Keep_Match_Me(SettingsText& text, const MatchMeStanding& s) {

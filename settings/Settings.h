@@ -4,6 +4,7 @@
 // start begins with them.
 #pragma once
 
+#include "core/FlipTimes.h"
 #include "core/MatchMe.h"
 
 class SettingsText;
@@ -23,7 +24,7 @@ struct Settings {
     int equals = 2;    // the Custom board's cards of a set, 2..10; first 2, as its dialog first offers
     int couples = 32;  // its faces, 10..55 raised by the Custom rules; first 32, as its dialog first offers
     int depth = 2;     // the computer's think depth on it, 1..couples; first 2, as its dialog first offers
-    int flipItem = 3;  // the Flip Time item, 1..5 (0.5, 0.75, 1, 2, 3 s); first 1 s
+    int flipItem = Flip_Time_Item(kFirstFlipTime);  // the Flip Time item (kFlipTimes); first 1 s
     // Each of its values on its own: one that is missing or out of its range has its first-run value.
     MatchMeStanding matchMe;
     // The window: the cell size of its board as the player last zoomed or sized it (a start opens at it, as far as
@@ -38,7 +39,7 @@ Settings Read_Settings(const SettingsText& text);
 // The lines a level choice sets in the file: the level, and for Custom its set size, faces and think depth (the
 // Custom lines of an earlier choice stay when another level is chosen). False when the file held all that already.
 bool Keep_Level(SettingsText& text, const GameState& g);
-// The flip-time line for item 1..5. False when the file held it already.
+// The flip-time line for item 1..kFlipTimes.size(). False when the file held it already.
 bool Keep_Flip_Time(SettingsText& text, int item);
 // The Match Me lines: the mark of the careful computer, the computer's memory, the staircase's step and direction,
 // the games and the best beaten, and the games against the earlier computer when there were any. A file without the

@@ -11,8 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "records/BestWinsButtons.h"
-#include "records/BestWinsDialogHolder.h"
+#include "records/BestWinsRules.h"
 #include "records/BestWinsStore.h"
 #include "records/BestWinsView.h"
 

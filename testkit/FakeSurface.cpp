@@ -46,8 +46,8 @@ void FakeSurface::Set_Label_Colour(Player who, LabelColour colour) {
 
 void FakeSurface::Set_Time_Check(int item, bool checked) {
     EXPECT_GE(item, 1);
-    EXPECT_LE(item, 5);
-    timeChecks[item] = checked;
+    EXPECT_LE(item, static_cast<int>(kFlipTimes.size()));
+    timeChecks.at(static_cast<std::size_t>(item)) = checked;
     Record([&] { return "Set_Time_Check(" + Args({std::to_string(item), checked ? "1" : "0"}) + ")"; });
 }
 

@@ -2,12 +2,14 @@
 // virtual clock that only Sleep advances (or, for long simulations, only keeps what the window would show).
 #pragma once
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/FlipTimes.h"
 #include "core/WindowSurface.h"
 #include "testkit/ProgramEnded.h"
 
@@ -57,7 +59,12 @@ public:
     Slot faceSlots[12];  // Mould(0) to Mould(11)
     // Whether a face-up slot shows this cell now.
     bool Face_Up(int cell) const;
-    bool timeChecks[6] = {false, false, false, true, false, false};  // items 1..5; 1 s checked at start
+    // The Flip Time items' marks, at index item (kFlipTimes); the first start's time is checked, as on the menu.
+    std::array<bool, kFlipTimes.size() + 1> timeChecks = [] {
+        std::array<bool, kFlipTimes.size() + 1> checks{};
+        checks[Flip_Time_Item(kFirstFlipTime)] = true;
+        return checks;
+    }();
 
     // Scripted answers to the Yes/No question, taken from the front; asking with none left fails the test,
     // unless everyAnswer is set: then it answers every question not scripted (long simulations).

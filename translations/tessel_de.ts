@@ -541,6 +541,27 @@ Version %1</translation>
             <numerusform>Auf Augenhöhe: Im nächsten Spiel merke ich mir %n Karten.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Beginner</source>
+        <translation>&amp;Anfänger</translation>
+    </message>
+    <message>
+        <source>&amp;Intermediate</source>
+        <translation>&amp;Fortgeschritten</translation>
+    </message>
+    <message>
+        <source>&amp;Expert</source>
+        <translation>&amp;Experte</translation>
+    </message>
+    <message>
+        <source>&amp;Custom</source>
+        <translation>Ben&amp;utzerdefiniert</translation>
+    </message>
+    <message>
+        <source>&amp;Match Me</source>
+        <extracomment>The level whose computer keeps as many cards in mind as makes the game close for the player.</extracomment>
+        <translation>Auf Au&amp;genhöhe</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -756,43 +777,6 @@ Aufdeckzeit, um einzustellen, wie lange ein Feld aufgedeckt bleibt.</translation
         <translation>Auf&amp;deckzeit</translation>
     </message>
     <message>
-        <source>0.&amp;5 Sec</source>
-        <extracomment>How long a card stays face up; the access key is on a digit.</extracomment>
-        <translation>0,&amp;5 Sek.</translation>
-    </message>
-    <message>
-        <source>0.&amp;75 Sec</source>
-        <translation>0,&amp;75 Sek.</translation>
-    </message>
-    <message>
-        <source>&amp;1 Sec</source>
-        <translation>&amp;1 Sek.</translation>
-    </message>
-    <message>
-        <source>&amp;2 Sec</source>
-        <translation>&amp;2 Sek.</translation>
-    </message>
-    <message>
-        <source>&amp;3 Sec</source>
-        <translation>&amp;3 Sek.</translation>
-    </message>
-    <message>
-        <source>&amp;Beginner</source>
-        <translation>&amp;Anfänger</translation>
-    </message>
-    <message>
-        <source>&amp;Intermediate</source>
-        <translation>&amp;Fortgeschritten</translation>
-    </message>
-    <message>
-        <source>&amp;Expert</source>
-        <translation>&amp;Experte</translation>
-    </message>
-    <message>
-        <source>&amp;Custom</source>
-        <translation>Ben&amp;utzerdefiniert</translation>
-    </message>
-    <message>
         <source>Best &amp;Wins</source>
         <translation>Bes&amp;tenliste</translation>
     </message>
@@ -822,11 +806,6 @@ Aufdeckzeit, um einzustellen, wie lange ein Feld aufgedeckt bleibt.</translation
     <message>
         <source>&amp;No</source>
         <translation>&amp;Nein</translation>
-    </message>
-    <message>
-        <source>&amp;Match Me</source>
-        <extracomment>The level whose computer keeps as many cards in mind as makes the game close for the player.</extracomment>
-        <translation>Auf Au&amp;genhöhe</translation>
     </message>
     <message>
         <source>Match Me &amp;History</source>
@@ -864,6 +843,16 @@ Aufdeckzeit, um einzustellen, wie lange ein Feld aufgedeckt bleibt.</translation
     <message>
         <source>&amp;Full Screen</source>
         <translation>&amp;Vollbild</translation>
+    </message>
+    <message>
+        <source>%1 Sec</source>
+        <extracomment>A flip time of whole seconds on the Flip Time menu; %1 is the number with its access key (&amp;1), as the program writes it.</extracomment>
+        <translation>%1 Sek.</translation>
+    </message>
+    <message>
+        <source>%1.%2 Sec</source>
+        <extracomment>A flip time with a fraction on the Flip Time menu: %1 the whole seconds, %2 the fraction (0.75 is %1 = 0, %2 = 75), one of them with the access key (&amp;5), as the program writes them; write your language&apos;s decimal mark between them.</extracomment>
+        <translation>%1,%2 Sek.</translation>
     </message>
 </context>
 <context>

@@ -540,6 +540,27 @@ Version %1</source>
             <numerusform>Match Me: in the next game I keep %n cards in mind.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Beginner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Intermediate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Expert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Match Me</source>
+        <extracomment>The level whose computer keeps as many cards in mind as makes the game close for the player.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -754,43 +775,6 @@ Version %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>0.&amp;5 Sec</source>
-        <extracomment>How long a card stays face up; the access key is on a digit.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0.&amp;75 Sec</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;1 Sec</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;2 Sec</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;3 Sec</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Beginner</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Intermediate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Expert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Custom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Best &amp;Wins</source>
         <translation type="unfinished"></translation>
     </message>
@@ -819,11 +803,6 @@ Version %1</source>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Match Me</source>
-        <extracomment>The level whose computer keeps as many cards in mind as makes the game close for the player.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -861,6 +840,16 @@ Version %1</source>
     </message>
     <message>
         <source>&amp;Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Sec</source>
+        <extracomment>A flip time of whole seconds on the Flip Time menu; %1 is the number with its access key (&amp;1), as the program writes it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.%2 Sec</source>
+        <extracomment>A flip time with a fraction on the Flip Time menu: %1 the whole seconds, %2 the fraction (0.75 is %1 = 0, %2 = 75), one of them with the access key (&amp;5), as the program writes them; write your language&apos;s decimal mark between them.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -541,6 +541,27 @@ Version %1</translation>
             <numerusform>À votre mesure&#xa0;: dans la prochaine partie, je garde %n cartes en tête.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Beginner</source>
+        <translation>&amp;Débutant</translation>
+    </message>
+    <message>
+        <source>&amp;Intermediate</source>
+        <translation>&amp;Intermédiaire</translation>
+    </message>
+    <message>
+        <source>&amp;Expert</source>
+        <translation>&amp;Expert</translation>
+    </message>
+    <message>
+        <source>&amp;Custom</source>
+        <translation>&amp;Personnalisé</translation>
+    </message>
+    <message>
+        <source>&amp;Match Me</source>
+        <extracomment>The level whose computer keeps as many cards in mind as makes the game close for the player.</extracomment>
+        <translation>À &amp;votre mesure</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -756,43 +777,6 @@ Temps d’affichage, pour choisir combien de temps une case reste retournée.</t
         <translation>&amp;Temps d’affichage</translation>
     </message>
     <message>
-        <source>0.&amp;5 Sec</source>
-        <extracomment>How long a card stays face up; the access key is on a digit.</extracomment>
-        <translation>0,&amp;5&#xa0;s</translation>
-    </message>
-    <message>
-        <source>0.&amp;75 Sec</source>
-        <translation>0,&amp;75&#xa0;s</translation>
-    </message>
-    <message>
-        <source>&amp;1 Sec</source>
-        <translation>&amp;1&#xa0;s</translation>
-    </message>
-    <message>
-        <source>&amp;2 Sec</source>
-        <translation>&amp;2&#xa0;s</translation>
-    </message>
-    <message>
-        <source>&amp;3 Sec</source>
-        <translation>&amp;3&#xa0;s</translation>
-    </message>
-    <message>
-        <source>&amp;Beginner</source>
-        <translation>&amp;Débutant</translation>
-    </message>
-    <message>
-        <source>&amp;Intermediate</source>
-        <translation>&amp;Intermédiaire</translation>
-    </message>
-    <message>
-        <source>&amp;Expert</source>
-        <translation>&amp;Expert</translation>
-    </message>
-    <message>
-        <source>&amp;Custom</source>
-        <translation>&amp;Personnalisé</translation>
-    </message>
-    <message>
         <source>Best &amp;Wins</source>
         <translation>Pal&amp;marès</translation>
     </message>
@@ -822,11 +806,6 @@ Temps d’affichage, pour choisir combien de temps une case reste retournée.</t
     <message>
         <source>&amp;No</source>
         <translation>&amp;Non</translation>
-    </message>
-    <message>
-        <source>&amp;Match Me</source>
-        <extracomment>The level whose computer keeps as many cards in mind as makes the game close for the player.</extracomment>
-        <translation>À &amp;votre mesure</translation>
     </message>
     <message>
         <source>Match Me &amp;History</source>
@@ -864,6 +843,16 @@ Temps d’affichage, pour choisir combien de temps une case reste retournée.</t
     <message>
         <source>&amp;Full Screen</source>
         <translation>&amp;Plein écran</translation>
+    </message>
+    <message>
+        <source>%1 Sec</source>
+        <extracomment>A flip time of whole seconds on the Flip Time menu; %1 is the number with its access key (&amp;1), as the program writes it.</extracomment>
+        <translation>%1&#xa0;s</translation>
+    </message>
+    <message>
+        <source>%1.%2 Sec</source>
+        <extracomment>A flip time with a fraction on the Flip Time menu: %1 the whole seconds, %2 the fraction (0.75 is %1 = 0, %2 = 75), one of them with the access key (&amp;5), as the program writes them; write your language&apos;s decimal mark between them.</extracomment>
+        <translation>%1,%2&#xa0;s</translation>
     </message>
 </context>
 <context>

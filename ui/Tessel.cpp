@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFontMetrics>
@@ -208,29 +207,26 @@ void Tessel::Build_Menus() {
 
     QMenu* flip = game->addMenu(tr("&Flip Time"));
     flip->menuAction()->setObjectName(QStringLiteral("mnuFlip"));
-    //: How long a card stays face up; the access key is on a digit.
-    const std::array<QString, 6> times{QString(), tr("0.&5 Sec"), tr("0.&75 Sec"), tr("&1 Sec"), tr("&2 Sec"),
-                                       tr("&3 Sec")};
-    for (int i = 1; i <= 5; ++i) {
-        QAction* item = Add_Item(flip, QStringLiteral("mnutime%1").arg(i).toLatin1().constData(), times[i]);
+    for (int i = 1; i <= static_cast<int>(kFlipTimes.size()); ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        QAction* item = Add_Item(flip, QStringLiteral("mnutime%1").arg(i).toLatin1().constData(), Flip_Time_Text(i));
         item->setCheckable(true);
         // Qt has already toggled the item's mark when this runs; the mark goes
         // back to what the game set, and only the command moves it, through
         // Set_Time_Check. So a choice ignored while busy leaves it in place.
-        connect(item, &QAction::triggered, this, [this, i] { mnutime_[i]->setChecked(timeChecked_[i]); });
+        connect(item, &QAction::triggered, this, [this, at] { mnutime_[at]->setChecked(timeChecked_[at]); });
         On_Command(item, [this, i] { mnutime_Click(game_, i); });
-        mnutime_[i] = item;
+        mnutime_[at] = item;
     }
-    Set_Time_Check(3, true);
+    Set_Time_Check(Flip_Time_Item(kFirstFlipTime), true);
 
     Add_Separator(game, "mnuLine1");
-    //: The level whose computer keeps as many cards in mind as makes the game close for the player.
-    const QString matchMe = tr("&Match Me");
-    const std::array<QString, 6> levels{QString(), tr("&Beginner"), tr("&Intermediate"), tr("&Expert"),
-                                        tr("&Custom"), matchMe};
-    for (int i = 1; i <= 5; ++i) {
-        mnuPlyLevel_[i] = Add_Item(game, QStringLiteral("mnuPlyLevel%1").arg(i).toLatin1().constData(), levels[i]);
-        On_Command(mnuPlyLevel_[i], [this, i] { mnuPlyLevel_Click(game_, *customDialogs_, i); });
+    const QByteArray context(kLogicTextContext.data(), static_cast<qsizetype>(kLogicTextContext.size()));
+    for (int i = 1; i <= static_cast<int>(kLevels.size()); ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        const QString text = QCoreApplication::translate(context.constData(), kLevels[at - 1].menuText);
+        mnuPlyLevel_[at] = Add_Item(game, QStringLiteral("mnuPlyLevel%1").arg(i).toLatin1().constData(), text);
+        On_Command(mnuPlyLevel_[at], [this, i] { mnuPlyLevel_Click(game_, *customDialogs_, i); });
     }
     Add_Separator(game, "mnuLine2");
     QAction* mnuBest = Add_Item(game, "mnuBest", tr("Best &Wins"));
@@ -299,8 +295,6 @@ bool Tessel::Board_Has_The_Keys(const QObject* window) const {
 }
 
 void Tessel::Load() {
-    // Best Wins lives beside the program and is named by its bare file name.
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
     bestWins_->Load_Best_Wins();
     const Settings kept = settings_.Open(User_Config_Folder());
     customDialogs_->Offer_Custom_Board(kept.equals, kept.couples);
@@ -349,8 +343,22 @@ void Tessel::Set_Label_Colour(Player who, LabelColour colour) {
     // tell it twice, and again from every turn that unwinds.
 }
 
+QString Tessel::Flip_Time_Text(int item) {
+    // The key's & before the first of its digits; the seconds' text is ASCII.
+    QString digits = QString::fromStdString(Flip_Time_Digits(item));
+    digits.insert(digits.indexOf(QLatin1Char(Flip_Time_Key(item))), QLatin1Char('&'));
+    const qsizetype point = digits.indexOf(QLatin1Char('.'));
+    //: A flip time of whole seconds on the Flip Time menu; %1 is the number with its access key (&1), as the
+    //: program writes it.
+    if (point < 0) return tr("%1 Sec").arg(digits);
+    //: A flip time with a fraction on the Flip Time menu: %1 the whole seconds, %2 the fraction (0.75 is %1 = 0,
+    //: %2 = 75), one of them with the access key (&5), as the program writes them; write your language's decimal
+    //: mark between them.
+    return tr("%1.%2 Sec").arg(digits.left(point), digits.mid(point + 1));
+}
+
 void Tessel::Set_Time_Check(int item, bool checked) {
-    if (item < 1 || item > 5) return;
+    if (item < 1 || item > static_cast<int>(kFlipTimes.size())) return;
     timeChecked_[static_cast<std::size_t>(item)] = checked;
     mnutime_[static_cast<std::size_t>(item)]->setChecked(checked);
 }

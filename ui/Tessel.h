@@ -11,8 +11,10 @@
 #include <memory>
 #include <string>
 
+#include "core/FlipTimes.h"
 #include "core/Game.h"
 #include "core/GameState.h"
+#include "core/Levels.h"
 #include "core/WindowSurface.h"
 #include "dialogs/DialogKeeper.h"
 #include "opponent/PCPlayer.h"
@@ -50,7 +52,7 @@ public:
     explicit Tessel(RandomSource* random = nullptr);
     ~Tessel() override;
 
-    // The Load handler, run once at start: works in the program's directory, reads Best Wins and the settings
+    // The Load handler, run once at start: reads Best Wins (beside the program, by its full path) and the settings
     // kept in the user's configuration folder (as the environment names it now), sets the level and flip time
     // they hold (Beginner and 1 s on a first run) and starts the first game, which shows the window (and, when the
     // computer begins, plays its turn). Before it runs, the window keeps no settings.
@@ -59,9 +61,9 @@ public:
     Game& Game_Bundle() { return game_; }
     GameState& State() { return state_; }
 
-    // Menu items: flip time 1..5 (mnutime), level 1..5 (mnuPlyLevel, 5 Match Me), Match Me History, Help Topics,
-    // About Tessel.
-    QAction* Time_Item(int item) const { return mnutime_.at(static_cast<std::size_t>(item)); }
+    // Menu items: the flip time of these seconds (mnutime, one of kFlipTimes), the level (mnuPlyLevel, one of
+    // kLevels), Match Me History, Help Topics, About Tessel.
+    QAction* Time_Item(float seconds) const { return mnutime_.at(static_cast<std::size_t>(Flip_Time_Item(seconds))); }
     QAction* Level_Item(int level) const { return mnuPlyLevel_.at(static_cast<std::size_t>(level)); }
     QAction* Match_Me_Item() const { return mnuMatchMe_; }
     QAction* Help_Item() const { return mnuHelp_; }
@@ -119,6 +121,8 @@ protected:
 private:
     void Build_Status_Row();
     void Build_Menus();
+    // A Flip Time item's caption in the user's language, with its access key: "0.&5 Sec".
+    static QString Flip_Time_Text(int item);
     // Runs the command when the item is chosen, unless a modal window is open.
     void On_Command(QAction* item, std::function<void()> command);
     // Whether a key coming to that window goes to the board.
@@ -172,9 +176,9 @@ private:
     // The game's news for a screen reader: a status bar without a size, drawing nothing.
     Announcer* announcer_ = nullptr;         // Announcer
 
-    std::array<QAction*, 6> mnutime_{};      // 1..5
-    std::array<bool, 6> timeChecked_{};      // what the game last set on mnutime(1..5)
-    std::array<QAction*, 6> mnuPlyLevel_{};  // 1..5
+    std::array<QAction*, kFlipTimes.size() + 1> mnutime_{};  // 1..kFlipTimes.size()
+    std::array<bool, kFlipTimes.size() + 1> timeChecked_{};  // what the game last set on mnutime
+    std::array<QAction*, kLevels.size() + 1> mnuPlyLevel_{};  // 1..kLevels.size()
     QAction* mnuMatchMe_ = nullptr;          // the Match Me window
     // The memory the title shows, 0 for none: at Match Me the window is as wide as that title needs.
     int matchMeCards_ = 0;

@@ -1,12 +1,14 @@
 // The level and flip-time commands: what each sets, when a game starts, and when they do nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "core/Board.h"
 #include "core/DialogTag.h"
+#include "core/FlipTimes.h"
 #include "core/NewGame.h"
 #include "flow/CustomFieldDialogs.h"
 #include "flow/GameFlow.h"
@@ -62,9 +64,15 @@ struct RunningGame : ::testing::Test {
         t.state.TurnNo = 7;
         t.state.HumSets = 1;
         Take_Piece(t.state, 5);
-        mnutime_Click(t.game, 4);
+        mnutime_Click(t.game, Flip_Time_Item(2.0));
         t.surface.ClearCalls();
         t.settings.kept.clear();
+    }
+    // The fake window's Flip Time marks: only the item of these seconds has one.
+    void Expect_Only_Checked(float seconds) const {
+        for (const float s : kFlipTimes) {
+            EXPECT_EQ(t.surface.timeChecks[static_cast<std::size_t>(Flip_Time_Item(s))], s == seconds) << s << " s";
+        }
     }
     TestGame t;
     FakeCustomDialogs dialogs;
@@ -102,7 +110,7 @@ TEST_P(CustomFlow, PlaysTheConfirmedNumbersOrLeavesTheGame) {
     dialogs.depthText = c.depthText;
     const auto before = Running_Game(t);
 
-    mnuPlyLevel_Click(t.game, dialogs, 4);
+    mnuPlyLevel_Click(t.game, dialogs, kCustomLevel);
 
     EXPECT_EQ(t.state.Level, 4);
     if (c.offeredMax != 0) {
@@ -171,7 +179,7 @@ TEST_F(RunningGame, DeepestCustomRecallHoldsTheWholeBoard) {
     dialogs.equalsText = "10";
     dialogs.couplesText = "55";
     dialogs.depthText = "55";
-    mnuPlyLevel_Click(t.game, dialogs, 4);
+    mnuPlyLevel_Click(t.game, dialogs, kCustomLevel);
     ASSERT_EQ(t.state.RecallSize, 550);
     ASSERT_EQ(t.state.CellCount, 550);
 
@@ -247,51 +255,47 @@ TEST_F(RunningGame, SameLevelAgainDealsANewGameWithTheSameSettings) {
                                   std::to_string(settings.Cols) + ")"),
                   1);
         EXPECT_FLOAT_EQ(t.state.FlipTime, 2.0f);
-        EXPECT_EQ(t.surface.IndexOf("Set_Time_Check(4,1)"), -1);
-        for (int item = 1; item <= 5; ++item) EXPECT_EQ(t.surface.timeChecks[item], item == 4) << item;
+        EXPECT_EQ(t.surface.IndexOf("Set_Time_Check(" + std::to_string(Flip_Time_Item(2.0)) + ",1)"), -1);
+        Expect_Only_Checked(2.0f);
     }
 }
 
-struct FlipTimeCase {
-    int index;
-    float seconds;
-};
-
-void PrintTo(const FlipTimeCase& c, std::ostream* os) { *os << "item " << c.index << ", " << c.seconds << " s"; }
-
-class FlipTime : public RunningGame, public ::testing::WithParamInterface<FlipTimeCase> {};
+class FlipTime : public RunningGame, public ::testing::WithParamInterface<float> {};
 
 // Rule: each Flip Time item sets its wait, carries the only check mark and is kept; the running game goes on.
 TEST_P(FlipTime, SetsTheWaitAndMovesTheCheckMark) {
-    const FlipTimeCase c = GetParam();
+    const float seconds = GetParam();
+    const int index = Flip_Time_Item(seconds);
     t.state.FlipTime = 99.0f;
     auto before = Running_Game(t);
-    std::get<2>(before) = c.seconds;
+    std::get<2>(before) = seconds;
 
-    mnutime_Click(t.game, c.index);
+    mnutime_Click(t.game, index);
 
-    EXPECT_FLOAT_EQ(t.state.FlipTime, c.seconds);
+    EXPECT_FLOAT_EQ(t.state.FlipTime, seconds);
     std::vector<std::string> expected;
-    for (int item = 1; item <= 5; ++item) {
-        expected.push_back("Set_Time_Check(" + std::to_string(item) + "," + (item == c.index ? "1" : "0") + ")");
+    for (int item = 1; item <= static_cast<int>(kFlipTimes.size()); ++item) {
+        expected.push_back("Set_Time_Check(" + std::to_string(item) + "," + (item == index ? "1" : "0") + ")");
     }
-    expected.push_back("Flip_Time_Chosen(" + std::to_string(c.index) + ")");
+    expected.push_back("Flip_Time_Chosen(" + std::to_string(index) + ")");
     EXPECT_EQ(t.surface.Texts(), expected)
         << "the marks change in ascending order, the choice is kept, and nothing else happens";
     EXPECT_TRUE(Running_Game(t) == before) << "no new game";
     EXPECT_EQ(t.state.Level, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, FlipTime,
-                         ::testing::Values(FlipTimeCase{1, 0.5f}, FlipTimeCase{2, 0.75f}, FlipTimeCase{3, 1.0f},
-                                           FlipTimeCase{4, 2.0f}, FlipTimeCase{5, 3.0f}),
-                         [](const auto& info) { return "Item" + std::to_string(info.param.index); });
+INSTANTIATE_TEST_SUITE_P(Items, FlipTime, ::testing::ValuesIn(kFlipTimes), [](const auto& info) {
+    std::string name = Flip_Time_Digits(Flip_Time_Item(info.param));
+    std::replace(name.begin(), name.end(), '.', '_');
+    return "Seconds" + name;
+});
 
 // Rule: an index outside the menu's items does nothing.
 TEST_F(RunningGame, IndexOutsideTheItemsDoesNothing) {
     const auto before = Running_Game(t);
-    for (const int index : {-1, 0, 6, 7}) mnuPlyLevel_Click(t.game, dialogs, index);
-    for (const int index : {-1, 0, 6}) mnutime_Click(t.game, index);
+    const int beyond = static_cast<int>(kLevels.size()) + 1;
+    for (const int index : {-1, 0, beyond, beyond + 1}) mnuPlyLevel_Click(t.game, dialogs, index);
+    for (const int index : {-1, 0, static_cast<int>(kFlipTimes.size()) + 1}) mnutime_Click(t.game, index);
     EXPECT_TRUE(Running_Game(t) == before);
     EXPECT_EQ(t.state.Level, 1);
     EXPECT_TRUE(t.surface.calls.empty());
@@ -305,13 +309,13 @@ TEST_F(RunningGame, CommandsDoNothingWhileBusy) {
         SCOPED_TRACE(busy.what);
         Make_Busy(busy, t.state, t.surface);
         const auto before = Running_Game(t);
-        for (int index = 1; index <= 4; ++index) mnuPlyLevel_Click(t.game, dialogs, index);
-        for (int index = 1; index <= 5; ++index) mnutime_Click(t.game, index);
+        for (int index = 1; index <= kCustomLevel; ++index) mnuPlyLevel_Click(t.game, dialogs, index);
+        for (const float seconds : kFlipTimes) mnutime_Click(t.game, Flip_Time_Item(seconds));
         EXPECT_TRUE(Running_Game(t) == before);
         EXPECT_EQ(t.state.Level, 1);
         EXPECT_TRUE(t.surface.calls.empty()) << "nothing is kept either";
         EXPECT_TRUE(dialogs.calls.empty()) << "no dialog is shown";
-        for (int item = 1; item <= 5; ++item) EXPECT_EQ(t.surface.timeChecks[item], item == 4) << item;
+        Expect_Only_Checked(2.0f);
     }
 }
 

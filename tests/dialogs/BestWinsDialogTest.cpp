@@ -23,7 +23,7 @@
 #include "dialogs/BestWinsNameValidator.h"
 #include "dialogs/BestWinsService.h"
 #include "look/Geometry.h"
-#include "records/BestWinsPlace.h"
+#include "records/BestWinsDiskFile.h"
 #include "testkit/FakeSurface.h"
 
 namespace {

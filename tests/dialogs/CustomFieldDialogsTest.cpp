@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/DialogTag.h"
+#include "core/Levels.h"
 #include "core/NewGame.h"
 #include "dialogs/CustomFieldDialogsQt.h"
 #include "dialogs/CustomBoardDialog.h"
@@ -35,7 +36,7 @@ struct CustomGame : ::testing::Test {
         for (int reseed = 2; reseed <= 40; reseed += 2) t.random.afterReseed[reseed] = {0.5f};
         Play_New_Game(t.game);
     }
-    void Choose_Custom() { mnuPlyLevel_Click(t.game, dialogs, 4); }
+    void Choose_Custom() { mnuPlyLevel_Click(t.game, dialogs, kCustomLevel); }
 
     TestGame t;
     CustomFieldDialogsQt dialogs;

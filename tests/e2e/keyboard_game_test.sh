@@ -127,7 +127,7 @@ settled() {  # the user's turn with no card face up, or the game's end
 for _ in $(seq 200); do settled && break; sleep 0.2; done
 
 # The quickest flip time, chosen in the menu: Alt+G, Flip Time, 0.5 Sec.
-key alt+g f 5
+key alt+g f "$("$FLIP_TIME_KEY" 0.5)"
 sleep 0.5
 
 # The first arrow key shows the ring on the focused cell: black at the slot's edge, white inside.

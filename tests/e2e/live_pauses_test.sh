@@ -82,7 +82,7 @@ menu() {  # menu <key>...: Alt+G opens Game; each key chooses by its access lett
 # Faces are learnt from the user's own cards; a pair whose two cards are known is played as a set. The flip time
 # of 0.5 s keeps these turns short.
 await_users_turn
-menu f 5
+menu f "$("$FLIP_TIME_KEY" 0.5)"  # Flip Time, 0.5 Sec, by its key
 declare -A face=()
 pair=""
 for turn in $(seq 40); do

@@ -93,7 +93,7 @@ unknown() {  # unknown <cell>: a covered cell whose face was never seen, other t
 # computer's; once a pair is known, or the first card of a turn shows a face seen before, the pair is played as a
 # set. The flip time of 0.5 s keeps these turns short.
 await_users_turn
-menu f 5
+menu f "$("$FLIP_TIME_KEY" 0.5)"  # Flip Time, 0.5 Sec, by its key
 custom_board 10 4 5
 a="" b=""
 for turn in $(seq 40); do

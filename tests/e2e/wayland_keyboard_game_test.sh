@@ -109,7 +109,7 @@ key alt+g
 sleep 0.3
 key f
 sleep 0.3
-key 5
+key "$("$FLIP_TIME_KEY" 0.5)"
 sleep 0.3
 custom_board 10 4 5
 echo "Custom 2 x 10 chosen by keys: a board of $rows x $cols"

@@ -3,10 +3,11 @@
 # mode it should have and nothing else, the icons at their sizes, dependencies found in the program and Wayland's
 # plugin and Qt's translations recommended, the languages it speaks and none of the tests' pseudo-languages, an
 # installed tree that AppStream accepts, and lintian without errors (its warnings are printed).
-# Usage: debian_package_test.sh <build folder>
+# Usage: debian_package_test.sh <build folder> <shipped language>...
 set -euo pipefail
 
 build=$1
+shift
 for tool in cpack dpkg-deb dpkg-shlibdeps file lintian appstreamcli; do
   command -v "$tool" >/dev/null || { echo "missing $tool: run tools/setup.sh"; exit 1; }
 done
@@ -87,13 +88,19 @@ zcat "$share/man/man6/tessel.6.gz" | grep -q "^\.TH TESSEL 6 .* \"Tessel $versio
 zcat "$share/doc/tessel/changelog.gz" | head -1 | grep -q "^tessel ($version) " || fail "the changelog does not begin at $version"
 [ "$("$work/root/usr/games/tessel" --version)" = "tessel $version" ] || fail "tessel --version is not $version"
 
-# The languages are built into the program: each answers in its own words. The pseudo-languages of the tests are
-# not: the package holds no folder of them (the table above), and the program has none built in.
-for case in "de|Tessel, ein Konzentrationsspiel " "fr|Tessel, un jeu de cartes " "es|Tessel, un juego de cartas " \
-            "en_XA|Tessel, a card game " "ar_XB|Tessel, a card game "; do
-  language=${case%%|*}
+# The shipped languages are built into the program: each answers in its own words, as the build's program does. The
+# pseudo-languages of the tests are not: the package holds no folder of them (the table above), and the program has
+# none built in, so they answer in English.
+english=$(LANGUAGE=en "$work/root/usr/games/tessel" --help | sed -n 2p)
+[[ "$english" == "Tessel, a card game "* ]] || fail "the packaged program says \"$english\" in English"
+for language in "$@" en_XA ar_XB; do
   said=$(LANGUAGE=$language "$work/root/usr/games/tessel" --help | sed -n 2p)
-  [[ "$said" == "${case#*|}"* ]] || fail "LANGUAGE=$language: the packaged program says \"$said\""
+  case $language in
+    en | en_XA | ar_XB) want=$english ;;
+    *) want=$(LANGUAGE=$language "$build/app/tessel" --help | sed -n 2p)
+       [ "$want" != "$english" ] || fail "LANGUAGE=$language: the build's program answers in English" ;;
+  esac
+  [ "$said" = "$want" ] || fail "LANGUAGE=$language: the packaged program says \"$said\", not \"$want\""
 done
 
 # The installed tree as a software centre reads it: metadata, menu entry and icon that belong together.

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# The menu entry and the software-centre metadata speak every language the program ships (translations/): each
-# has its name, generic name, comment and keywords in the desktop file, and its name, summary, every paragraph of
-# the description and keywords in the metadata.
-# Usage: translated_entries_test.sh <desktop file> <metainfo file> <translations folder>
+# The menu entry and the software-centre metadata speak every language the program ships (the build's list,
+# translations/CMakeLists.txt): each has its name, generic name, comment and keywords in the desktop file, and its
+# name, summary, every paragraph of the description and keywords in the metadata. A language in progress need not.
+# Usage: translated_entries_test.sh <desktop file> <metainfo file> <shipped language>...
 set -euo pipefail
 desktop=$1
 metainfo=$2
-translations=$3
+shift 2
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -14,9 +14,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 paragraphs=$(sed -n '0,/<\/description>/p' "$metainfo" | grep -c '^ *<p>$')
 [ "$paragraphs" -gt 0 ] || fail "no English paragraph in the description of $metainfo"
 languages=0
-for ts in "$translations"/tessel_*.ts; do
-  language=$(basename "$ts" .ts)
-  language=${language#tessel_}
+for language in "$@"; do
   [ "$language" = en ] && continue  # the template and the English plural forms
   languages=$((languages + 1))
   for key in Name GenericName Comment Keywords; do
@@ -28,6 +26,6 @@ for ts in "$translations"/tessel_*.ts; do
   found=$(sed -n '0,/<\/description>/p' "$metainfo" | grep -c "<p xml:lang=\"$language\">" || true)
   [ "$found" -eq "$paragraphs" ] || fail "$metainfo describes in $language in $found of $paragraphs paragraphs"
 done
-[ "$languages" -gt 0 ] || fail "no language found in $translations"
+[ "$languages" -gt 0 ] || fail "no language but English given"
 [ "$failures" -eq 0 ] || exit 1
 echo "the menu entry and the metadata speak all $languages languages"

@@ -25,7 +25,6 @@
 #include "disk/UserFolders.h"
 #include "records/BestWinsDiskFile.h"
 #include "records/BestWinsFile.h"
-#include "records/BestWinsPlace.h"
 #include "records/BestWinsRules.h"
 #include "records/BestWinsTable.h"
 

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/FlipTimes.h"
 #include "core/GameState.h"
 #include "core/Levels.h"
 #include "settings/Settings.h"
@@ -24,21 +25,22 @@ namespace fs = std::filesystem;
 const std::string kHeader = "# Tessel's settings, written by the game whenever one changes (see tessel(6)).\n";
 
 struct Kept {
-    int level, equals, couples, depth, flipItem;
+    int level, equals, couples, depth;
+    float flipTime;
     bool operator==(const Kept&) const = default;
 };
 
 void PrintTo(const Kept& k, std::ostream* os) {
-    *os << "level " << k.level << ", " << k.equals << " x " << k.couples << " depth " << k.depth << ", flip item "
-        << k.flipItem;
+    *os << "level " << k.level << ", " << k.equals << " x " << k.couples << " depth " << k.depth << ", flip time "
+        << k.flipTime << " s";
 }
 
 Kept Read(const std::string& text, bool cut = false) {
     const Settings s = Read_Settings(SettingsText::Parse(text, cut));
-    return {s.level, s.equals, s.couples, s.depth, s.flipItem};
+    return {s.level, s.equals, s.couples, s.depth, kFlipTimes.at(static_cast<std::size_t>(s.flipItem - 1))};
 }
 
-const Kept kFirstRun{1, 2, 32, 2, 3};
+const Kept kFirstRun{1, 2, 32, 2, 1.0f};
 
 struct ReadCase {
     const char* what;
@@ -53,66 +55,68 @@ TEST(SettingsRead, EachBadPartGivesItsFirstRunValue) {
     const ReadCase cases[] = {
         {"no file", "", kFirstRun},
         {"Beginner", "level=beginner\n", kFirstRun},
-        {"Intermediate", "level=intermediate\n", {2, 2, 32, 2, 3}},
-        {"Expert", "level=expert\n", {3, 2, 32, 2, 3}},
+        {"Intermediate", "level=intermediate\n", {2, 2, 32, 2, 1.0f}},
+        {"Expert", "level=expert\n", {3, 2, 32, 2, 1.0f}},
         {"Custom with its board and depth",
-         "level=custom\ncustom-equals=5\ncustom-couples=20\ncustom-depth=7\n", {4, 5, 20, 7, 3}},
-        {"Custom without numbers: the dialogs' first offer", "level=custom\n", {4, 2, 32, 2, 3}},
+         "level=custom\ncustom-equals=5\ncustom-couples=20\ncustom-depth=7\n", {4, 5, 20, 7, 1.0f}},
+        {"Custom without numbers: the dialogs' first offer", "level=custom\n", {4, 2, 32, 2, 1.0f}},
         {"the Custom board kept under another level", "level=expert\ncustom-equals=10\ncustom-couples=55\n"
-         "custom-depth=55\n", {3, 10, 55, 55, 3}},
+         "custom-depth=55\n", {3, 10, 55, 55, 1.0f}},
         {"eleven faces are raised to twelve", "custom-equals=3\ncustom-couples=11\ncustom-depth=12\n",
-         {1, 3, 12, 12, 3}},
-        {"0.5 s", "flip-time=0.5\n", {1, 2, 32, 2, 1}},
-        {"0.75 s", "flip-time=0.75\n", {1, 2, 32, 2, 2}},
+         {1, 3, 12, 12, 1.0f}},
+        {"0.5 s", "flip-time=0.5\n", {1, 2, 32, 2, 0.5f}},
+        {"0.75 s", "flip-time=0.75\n", {1, 2, 32, 2, 0.75f}},
         {"1 s", "flip-time=1\n", kFirstRun},
-        {"2 s", "flip-time=2\n", {1, 2, 32, 2, 4}},
-        {"3 s", "flip-time=3\n", {1, 2, 32, 2, 5}},
-        {"seconds written otherwise", "flip-time=0.50\nlevel=expert\n", {3, 2, 32, 2, 1}},
-        {"1.0 s", "flip-time=1.0\nlevel=expert\n", {3, 2, 32, 2, 3}},
-        {"blanks, CR LF and no last line end", "  level =  expert \r\n\tflip-time\t=\t2", {3, 2, 32, 2, 4}},
-        {"a key given twice counts as given last", "level=expert\nflip-time=3\nlevel=intermediate\n", {2, 2, 32, 2, 5}},
+        {"2 s", "flip-time=2\n", {1, 2, 32, 2, 2.0f}},
+        {"3 s", "flip-time=3\n", {1, 2, 32, 2, 3.0f}},
+        {"seconds written otherwise", "flip-time=0.50\nlevel=expert\n", {3, 2, 32, 2, 0.5f}},
+        {"1.0 s", "flip-time=1.0\nlevel=expert\n", {3, 2, 32, 2, 1.0f}},
+        {"blanks, CR LF and no last line end", "  level =  expert \r\n\tflip-time\t=\t2", {3, 2, 32, 2, 2.0f}},
+        {"a key given twice counts as given last", "level=expert\nflip-time=3\nlevel=intermediate\n",
+         {2, 2, 32, 2, 3.0f}},
         {"comments and lines of other forms are skipped",
-         "# level=expert\nlevel\n=expert\nLEVEL=expert\nlevel expert\nflip-time=2\n", {1, 2, 32, 2, 4}},
-        {"unknown keys change nothing", "match-me=3\nlevel=expert\nsound=off\n", {3, 2, 32, 2, 3}},
+         "# level=expert\nlevel\n=expert\nLEVEL=expert\nlevel expert\nflip-time=2\n", {1, 2, 32, 2, 2.0f}},
+        {"unknown keys change nothing", "match-me=3\nlevel=expert\nsound=off\n", {3, 2, 32, 2, 1.0f}},
 
         // Absurd values: only the part that holds one falls back.
-        {"a level not on the menu", "level=master\nflip-time=2\n", {1, 2, 32, 2, 4}},
+        {"a level not on the menu", "level=master\nflip-time=2\n", {1, 2, 32, 2, 2.0f}},
         {"a level's word in capitals", "level=Expert\n", kFirstRun},
         {"a level by its number", "level=3\n", kFirstRun},
-        {"a flip time not on the menu", "level=expert\nflip-time=1.5\n", {3, 2, 32, 2, 3}},
-        {"no flip time at all", "level=expert\nflip-time=0\n", {3, 2, 32, 2, 3}},
-        {"a flip time with a unit", "flip-time=2s\nlevel=expert\n", {3, 2, 32, 2, 3}},
-        {"a flip time as an exponent", "flip-time=2e0\nlevel=expert\n", {3, 2, 32, 2, 3}},
-        {"a negative flip time", "flip-time=-2\nlevel=expert\n", {3, 2, 32, 2, 3}},
-        {"a set of one card", "level=custom\ncustom-equals=1\ncustom-couples=20\ncustom-depth=7\n", {4, 2, 32, 7, 3}},
-        {"a set of eleven", "level=custom\ncustom-equals=11\ncustom-couples=20\ncustom-depth=7\n", {4, 2, 32, 7, 3}},
-        {"nine faces", "level=custom\ncustom-equals=5\ncustom-couples=9\ncustom-depth=7\n", {4, 2, 32, 7, 3}},
-        {"fifty-six faces", "level=custom\ncustom-equals=5\ncustom-couples=56\ncustom-depth=7\n", {4, 2, 32, 7, 3}},
-        {"a set size in words", "level=custom\ncustom-equals=five\ncustom-couples=20\n", {4, 2, 32, 2, 3}},
-        {"a signed set size", "level=custom\ncustom-equals=+5\ncustom-couples=20\n", {4, 2, 32, 2, 3}},
-        {"a board without its faces", "level=custom\ncustom-equals=5\n", {4, 2, 32, 2, 3}},
+        {"a flip time not on the menu", "level=expert\nflip-time=1.25\n", {3, 2, 32, 2, 1.0f}},
+        {"no flip time at all", "level=expert\nflip-time=0\n", {3, 2, 32, 2, 1.0f}},
+        {"a flip time with a unit", "flip-time=2s\nlevel=expert\n", {3, 2, 32, 2, 1.0f}},
+        {"a flip time as an exponent", "flip-time=2e0\nlevel=expert\n", {3, 2, 32, 2, 1.0f}},
+        {"a negative flip time", "flip-time=-2\nlevel=expert\n", {3, 2, 32, 2, 1.0f}},
+        {"a set of one card", "level=custom\ncustom-equals=1\ncustom-couples=20\ncustom-depth=7\n",
+         {4, 2, 32, 7, 1.0f}},
+        {"a set of eleven", "level=custom\ncustom-equals=11\ncustom-couples=20\ncustom-depth=7\n", {4, 2, 32, 7, 1.0f}},
+        {"nine faces", "level=custom\ncustom-equals=5\ncustom-couples=9\ncustom-depth=7\n", {4, 2, 32, 7, 1.0f}},
+        {"fifty-six faces", "level=custom\ncustom-equals=5\ncustom-couples=56\ncustom-depth=7\n", {4, 2, 32, 7, 1.0f}},
+        {"a set size in words", "level=custom\ncustom-equals=five\ncustom-couples=20\n", {4, 2, 32, 2, 1.0f}},
+        {"a signed set size", "level=custom\ncustom-equals=+5\ncustom-couples=20\n", {4, 2, 32, 2, 1.0f}},
+        {"a board without its faces", "level=custom\ncustom-equals=5\n", {4, 2, 32, 2, 1.0f}},
         {"a depth beyond the board's faces", "level=custom\ncustom-equals=5\ncustom-couples=20\ncustom-depth=21\n",
-         {4, 5, 20, 2, 3}},
+         {4, 5, 20, 2, 1.0f}},
         {"a depth of the raised faces", "level=custom\ncustom-equals=5\ncustom-couples=11\ncustom-depth=12\n",
-         {4, 5, 12, 12, 3}},
-        {"a depth of none", "level=custom\ncustom-equals=5\ncustom-couples=20\ncustom-depth=0\n", {4, 5, 20, 2, 3}},
+         {4, 5, 12, 12, 1.0f}},
+        {"a depth of none", "level=custom\ncustom-equals=5\ncustom-couples=20\ncustom-depth=0\n", {4, 5, 20, 2, 1.0f}},
         {"a depth beyond the first-run board", "level=custom\ncustom-equals=1\ncustom-couples=20\ncustom-depth=40\n",
-         {4, 2, 32, 2, 3}},
+         {4, 2, 32, 2, 1.0f}},
         {"a depth too long for a number", "level=custom\ncustom-equals=5\ncustom-couples=20\n"
-         "custom-depth=99999999999999999999\n", {4, 5, 20, 2, 3}},
+         "custom-depth=99999999999999999999\n", {4, 5, 20, 2, 1.0f}},
         {"a depth with a fraction", "level=custom\ncustom-equals=5\ncustom-couples=20\ncustom-depth=2.5\n",
-         {4, 5, 20, 2, 3}},
-        {"a control character in a value", std::string("level=exp\x01" "ert\nflip-time=2\n"), {1, 2, 32, 2, 4}},
+         {4, 5, 20, 2, 1.0f}},
+        {"a control character in a value", std::string("level=exp\x01" "ert\nflip-time=2\n"), {1, 2, 32, 2, 2.0f}},
         {"binary junk", std::string("\x7f" "ELF\x02\x01\x01\0\0\0level=\xff\xfe\n\0\0", 21), kFirstRun},
-        {"a NUL inside a line", std::string("level=expert\0\nflip-time=2\n", 26), {1, 2, 32, 2, 4}},
+        {"a NUL inside a line", std::string("level=expert\0\nflip-time=2\n", 26), {1, 2, 32, 2, 2.0f}},
     };
     for (const ReadCase& c : cases) EXPECT_EQ(Read(c.text), c.kept) << c.what;
 }
 
 // Rule: of a file longer than what is read, the last line read may be cut off: it is skipped, the rest is read.
 TEST(SettingsRead, TheLastLineOfACutHeadIsSkipped) {
-    EXPECT_EQ(Read("level=expert\nflip-time=0.7", true), (Kept{3, 2, 32, 2, 3}));
-    EXPECT_EQ(Read("level=expert\nflip-time=0.75\n", true), (Kept{3, 2, 32, 2, 2}));
+    EXPECT_EQ(Read("level=expert\nflip-time=0.7", true), (Kept{3, 2, 32, 2, 1.0f}));
+    EXPECT_EQ(Read("level=expert\nflip-time=0.75\n", true), (Kept{3, 2, 32, 2, 0.75f}));
     EXPECT_EQ(Read("level=expe", true), kFirstRun);
 }
 
@@ -145,10 +149,12 @@ TEST(SettingsWrite, AChoiceSetsOnlyItsOwnLines) {
     const auto custom = [](int e, int c, int d) {
         return [=](SettingsText& t) { return Keep_Level(t, At_Custom(e, c, d)); };
     };
-    const auto flip = [](int item) { return [item](SettingsText& t) { return Keep_Flip_Time(t, item); }; };
+    const auto flip = [](double seconds) {
+        return [seconds](SettingsText& t) { return Keep_Flip_Time(t, Flip_Time_Item(seconds)); };
+    };
     const WriteCase cases[] = {
-        {"a flip time into no file", "", flip(2), true, "flip-time=0.75\n"},
-        {"each flip time", "flip-time=0.75\n", flip(5), true, "flip-time=3\n"},
+        {"a flip time into no file", "", flip(0.75), true, "flip-time=0.75\n"},
+        {"each flip time", "flip-time=0.75\n", flip(3), true, "flip-time=3\n"},
         {"a level into no file", "", level(2), true, "level=intermediate\n"},
         {"a Custom board", "flip-time=2\n", custom(5, 20, 7), true,
          "flip-time=2\nlevel=custom\ncustom-equals=5\ncustom-couples=20\ncustom-depth=7\n"},
@@ -166,11 +172,11 @@ TEST(SettingsWrite, AChoiceSetsOnlyItsOwnLines) {
          custom(5, 20, 9), true, "level=custom\ncustom-equals=5\ncustom-couples=20\ncustom-depth=9\n"},
         {"a later version's settings stay", "match-me-level=3\nlevel=beginner\nsound=off\n", level(2), true,
          "match-me-level=3\nlevel=intermediate\nsound=off\n"},
-        {"a bad line of another setting stays", "level=master\nflip-time=1\n", flip(4), true,
+        {"a bad line of another setting stays", "level=master\nflip-time=1\n", flip(2), true,
          "level=master\nflip-time=2\n"},
-        {"comments and junk are not written back", "# mine\nlevel=expert\njunk\nLEVEL=x\n", flip(1), true,
+        {"comments and junk are not written back", "# mine\nlevel=expert\njunk\nLEVEL=x\n", flip(0.5), true,
          "level=expert\nflip-time=0.5\n"},
-        {"a key given twice is written once", "level=expert\nflip-time=2\nlevel=beginner\n", flip(3), true,
+        {"a key given twice is written once", "level=expert\nflip-time=2\nlevel=beginner\n", flip(1), true,
          "level=beginner\nflip-time=1\n"},
     };
     for (const WriteCase& c : cases) {
@@ -184,12 +190,12 @@ TEST(SettingsWrite, AChoiceSetsOnlyItsOwnLines) {
 // Rule: whatever is kept reads back as kept: every fixed level, every flip time, and every Custom board with every
 // depth the dialogs let the user choose.
 TEST(SettingsWrite, WhatIsKeptReadsBack) {
-    for (int item = 1; item <= 5; ++item) {
+    for (const float seconds : kFlipTimes) {
         for (int level = 1; level <= 3; ++level) {
             SettingsText text;
             Keep_Level(text, At_Level(level));
-            Keep_Flip_Time(text, item);
-            EXPECT_EQ(Read(text.Format()), (Kept{level, 2, 32, 2, item}));
+            Keep_Flip_Time(text, Flip_Time_Item(seconds));
+            EXPECT_EQ(Read(text.Format()), (Kept{level, 2, 32, 2, seconds}));
         }
     }
     for (int e = kMinEquals; e <= kMaxEquals; ++e) {
@@ -197,7 +203,7 @@ TEST(SettingsWrite, WhatIsKeptReadsBack) {
             for (int d = 1; d <= Raise_Couples(c); ++d) {
                 SettingsText text;
                 Keep_Level(text, At_Custom(e, c, d));
-                ASSERT_EQ(Read(text.Format()), (Kept{4, e, Raise_Couples(c), d, 3}))
+                ASSERT_EQ(Read(text.Format()), (Kept{4, e, Raise_Couples(c), d, kFirstFlipTime}))
                     << e << " x " << c << " depth " << d;
             }
         }
@@ -213,10 +219,10 @@ TEST(SettingsStart, BeginsWithWhatWasKept) {
     };
     const StartCase cases[] = {
         {Settings{}, 1, 8, 8, 2, 32, 12, 1.0f},
-        {Settings{2, 2, 32, 2, 1}, 2, 15, 15, 5, 45, 75, 0.5f},
-        {Settings{3, 2, 32, 2, 5}, 3, 16, 25, 8, 50, 48, 3.0f},
-        {Settings{4, 5, 20, 7, 2}, 4, 10, 10, 5, 20, 35, 0.75f},
-        {Settings{4, 10, 55, 55, 4}, 4, 22, 25, 10, 55, 550, 2.0f},
+        {Settings{2, 2, 32, 2, Flip_Time_Item(0.5)}, 2, 15, 15, 5, 45, 75, 0.5f},
+        {Settings{3, 2, 32, 2, Flip_Time_Item(3.0)}, 3, 16, 25, 8, 50, 48, 3.0f},
+        {Settings{4, 5, 20, 7, Flip_Time_Item(0.75)}, 4, 10, 10, 5, 20, 35, 0.75f},
+        {Settings{4, 10, 55, 55, Flip_Time_Item(2.0)}, 4, 22, 25, 10, 55, 550, 2.0f},
     };
     for (const StartCase& c : cases) {
         SCOPED_TRACE(c.level);
@@ -232,7 +238,10 @@ TEST(SettingsStart, BeginsWithWhatWasKept) {
         EXPECT_EQ(g.RecallSize, c.recallSize);
         EXPECT_FLOAT_EQ(g.FlipTime, c.flipTime);
         EXPECT_EQ(g.PickNo, 1);
-        for (int item = 1; item <= 5; ++item) EXPECT_EQ(surface.timeChecks[item], item == c.kept.flipItem) << item;
+        for (const float seconds : kFlipTimes) {
+            EXPECT_EQ(surface.timeChecks[static_cast<std::size_t>(Flip_Time_Item(seconds))], seconds == c.flipTime)
+                << seconds << " s";
+        }
     }
 }
 
@@ -261,7 +270,7 @@ TEST_F(SettingsFolder, TwoGamesKeepEachOthersChoices) {
     first.Open(root / "tessel");
     second.Open(root / "tessel");
     EXPECT_FALSE(fs::exists(root / "tessel")) << "opening makes nothing";
-    first.Flip_Time_Chosen(5);
+    first.Flip_Time_Chosen(Flip_Time_Item(3.0));
     second.Level_Chosen(At_Custom(5, 20, 7));
     first.Level_Chosen(At_Level(2));
     EXPECT_EQ(File_Text(), kHeader + "flip-time=3\nlevel=intermediate\ncustom-equals=5\ncustom-couples=20\n"
@@ -269,16 +278,17 @@ TEST_F(SettingsFolder, TwoGamesKeepEachOthersChoices) {
     struct stat st {};
     ASSERT_EQ(::stat((root / "tessel").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u) << "the folder is the user's alone, as the XDG rules ask";
-    EXPECT_EQ(Read(File_Text()), (Kept{2, 5, 20, 7, 5}));
+    EXPECT_EQ(Read(File_Text()), (Kept{2, 5, 20, 7, 3.0f}));
 }
 
 // Rule: without a folder (no usable home) nothing is read and nothing is written, anywhere.
 TEST_F(SettingsFolder, NoFolderKeepsNothing) {
     SettingsFile file;
     const Settings s = file.Open(std::nullopt);
-    EXPECT_EQ((Kept{s.level, s.equals, s.couples, s.depth, s.flipItem}), kFirstRun);
+    EXPECT_EQ(s.level, 1);
+    EXPECT_EQ(s.flipItem, Flip_Time_Item(kFirstFlipTime));
     file.Level_Chosen(At_Level(3));
-    file.Flip_Time_Chosen(1);
+    file.Flip_Time_Chosen(Flip_Time_Item(0.5));
     EXPECT_TRUE(fs::is_empty(root));
 }
 
@@ -298,7 +308,7 @@ TEST(SettingsMatchMe, KeptReadsBackOldFilesAndBadValuesGiveDefaults) {
     const Settings back = Read_Settings(SettingsText::Parse(text.Format()));
     EXPECT_EQ(back.matchMe, kept);
     EXPECT_EQ(back.level, 3);
-    EXPECT_EQ(back.flipItem, 4);
+    EXPECT_EQ(back.flipItem, Flip_Time_Item(2.0));
 
     const Settings old = Read_Settings(SettingsText::Parse("level=custom\ncustom-equals=5\ncustom-couples=20\n"));
     EXPECT_EQ(old.matchMe, MatchMeStanding{});
@@ -400,7 +410,7 @@ TEST(SettingsMatchMe, StartAtMatchMeShowsTheKeptMemory) {
 TEST_F(SettingsFolder, MatchMeIsWrittenBesideTheOtherSettings) {
     SettingsFile file;
     file.Open(root / "tessel");
-    file.Flip_Time_Chosen(2);
+    file.Flip_Time_Chosen(Flip_Time_Item(0.75));
     GameState g;
     Set_Start_Values(g);
     g.Level = kMatchMeLevel;

@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "core/GameState.h"
 #include "core/Levels.h"
@@ -37,7 +38,7 @@
 #include "dialogs/MatchMeHistory.h"
 #include "dialogs/ThinkDepthDialog.h"
 #include "flow/GameFlow.h"
-#include "records/BestWinsButtons.h"
+#include "records/BestWinsRules.h"
 #include "testkit/FakeSurface.h"
 #include "testkit/ProgramEnded.h"
 #include "testkit/UserBeginsRandom.h"
@@ -303,10 +304,12 @@ TEST_P(EveryWindow, MainWindowAndMenus) {
                 << bar->width();
         }
         if (b.level != 1) continue;
-        QMenu* game = bar->actions().at(0)->menu();
-        Check_Menu(QStringLiteral("menu-game"), *game);
-        Check_Menu(QStringLiteral("menu-flip-time"), *game->actions().at(1)->menu());
-        Check_Menu(QStringLiteral("menu-help"), *bar->actions().at(1)->menu());
+        for (const auto& [name, menu] : {std::pair{"menu-game", "mnuBar1"}, std::pair{"menu-flip-time", "mnuFlip"},
+                                         std::pair{"menu-view", "mnuBar2"}, std::pair{"menu-help", "mnuBar3"}}) {
+            auto* item = main.window->findChild<QAction*>(QLatin1String(menu));
+            ASSERT_TRUE(item && item->menu()) << menu;
+            Check_Menu(QLatin1String(name), *item->menu());
+        }
     }
     if (Is_Pseudo(Language())) {
         EXPECT_GT(checked_, 400) << "the walk saw too few texts";

@@ -5,7 +5,11 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <algorithm>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/FaceImages.h"
 #include "core/GameNews.h"
@@ -20,6 +24,23 @@
 #include "ui/Tessel.h"
 
 namespace {
+
+// The cases of the shipped languages, in their order; a shipped language without a case fails the test, so that a
+// new language cannot pass without its forms being looked at. A case of a language not shipped is left out.
+template <typename Case, std::size_t N>
+std::vector<Case> Every_Shipped_Language(const Case (&cases)[N]) {
+    std::vector<Case> found;
+    for (const std::string& language : Shipped_Languages()) {
+        const auto it = std::find_if(std::begin(cases), std::end(cases),
+                                     [&](const Case& c) { return language == c.language; });
+        if (it == std::end(cases)) {
+            ADD_FAILURE() << "no case for the shipped language " << language << ": add its forms to the table";
+        } else {
+            found.push_back(*it);
+        }
+    }
+    return found;
+}
 
 struct PluralCase {
     const char* language;
@@ -36,7 +57,7 @@ TEST(PluralForms, TheBarsCountTheSetsInTheirLanguage) {
         {"fr", "0 série prise", "1 série prise", "2 séries prises"},
         {"es", "0 grupos ganados", "1 grupo ganado", "2 grupos ganados"},
     };
-    for (const PluralCase& c : cases) {
+    for (const PluralCase& c : Every_Shipped_Language(cases)) {
         SCOPED_TRACE(c.language);
         const TestLanguage speaking(QString::fromLatin1(c.language));
         UserBeginsRandom random;
@@ -76,7 +97,7 @@ TEST(PluralForms, TheCountersAndTheNewsCountInTheirLanguage) {
         {"es", "Tú: 1 grupo", "Yo: 2 grupos", "Ganas un grupo: círculo rojo. Tienes 1 grupo.",
          "Fin de la partida: gano yo, 2 grupos a 1."},
     };
-    for (const NewsCase& c : cases) {
+    for (const NewsCase& c : Every_Shipped_Language(cases)) {
         SCOPED_TRACE(c.language);
         const TestLanguage speaking(QString::fromLatin1(c.language));
         UserBeginsRandom random;

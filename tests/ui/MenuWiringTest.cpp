@@ -13,6 +13,9 @@
 #include <map>
 #include <vector>
 
+#include "core/FlipTimes.h"
+#include "core/Levels.h"
+#include "core/MatchMe.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/CustomBoardDialog.h"
 #include "dialogs/Help.h"
@@ -56,11 +59,11 @@ protected:
         EXPECT_FALSE(menu->isVisible()) << "the click did not choose " << item->text().toStdString();
     }
 
-    // The flip-time items that carry a check mark, 1..5.
-    std::vector<int> Checked_Times() {
-        std::vector<int> out;
-        for (int i = 1; i <= 5; ++i) {
-            if (window->Time_Item(i)->isChecked()) out.push_back(i);
+    // The seconds of the flip-time items that carry a check mark.
+    std::vector<float> Checked_Times() {
+        std::vector<float> out;
+        for (const float seconds : kFlipTimes) {
+            if (window->Time_Item(seconds)->isChecked()) out.push_back(seconds);
         }
         return out;
     }
@@ -121,7 +124,7 @@ TEST_F(MenuWiringTest, CustomItemPlaysTheFieldSetInItsDialogs) {
             EXPECT_EQ(depth.Number_Box().Text(), "2");
             depth.ButtonOK().click();
         });
-    Choose(window->Level_Item(4));
+    Choose(window->Level_Item(kCustomLevel));
 
     EXPECT_EQ(steps.showings, 2);
     const GameState& g = State();
@@ -142,7 +145,7 @@ TEST_F(MenuWiringTest, MatchMeShowsTheMemoryInTheTitle) {
     const int beginnerWidth = window->width();
     State().MatchMe.cards = 27;
     State().MatchMe.bestBeaten = 21;
-    Choose(window->Level_Item(5));
+    Choose(window->Level_Item(kMatchMeLevel));
     const GameState& g = State();
     EXPECT_EQ(g.Level, 5);
     EXPECT_EQ(g.RecallSize, 27);
@@ -176,15 +179,17 @@ TEST_F(MenuWiringTest, MatchMeShowsTheMemoryInTheTitle) {
 // Rule: a flip-time item sets its wait and moves the single check mark to itself, also when it carries the mark
 // already, and the running game goes on.
 TEST_F(MenuWiringTest, FlipTimeItemSetsItsWaitAndMovesTheMark) {
-    const std::pair<int, float> items[] = {{1, 0.5f}, {2, 0.75f}, {4, 2.0f}, {5, 3.0f}, {5, 3.0f}, {3, 1.0f}};
+    std::vector<float> times(kFlipTimes.begin(), kFlipTimes.end());
+    times.push_back(kFlipTimes.back());  // the item that carries the mark already
+    times.push_back(kFirstFlipTime);
     Start_Level(1);
     Click_Cell(1);
     const GameState before = State();
-    for (const auto& [item, seconds] : items) {
-        SCOPED_TRACE("item " + std::to_string(item));
-        Choose(window->Time_Item(item));
+    for (const float seconds : times) {
+        SCOPED_TRACE(std::to_string(seconds) + " s");
+        Choose(window->Time_Item(seconds));
         EXPECT_EQ(State().FlipTime, seconds);
-        EXPECT_EQ(Checked_Times(), std::vector<int>{item});
+        EXPECT_EQ(Checked_Times(), std::vector<float>{seconds});
         EXPECT_EQ(State().Board, before.Board) << "a new game began";
         EXPECT_EQ(State().PickNo, 2) << "the turn was lost";
     }
@@ -203,7 +208,7 @@ TEST_F(MenuWiringTest, FlipTimeTakesEffectAtTheNextCovering) {
     watch.Watch(mould2);
 
     Click_Cell(set[0]);
-    Choose(window->Time_Item(1));
+    Choose(window->Time_Item(0.5f));
     Click_Cell(set[1]);
 
     ASSERT_EQ(g.HumSets, 1) << "the set was not taken";
@@ -219,7 +224,7 @@ TEST_F(MenuWiringTest, FlipTimeTakesEffectAtTheNextCovering) {
 // on the game's item, also on the item clicked.
 TEST_F(MenuWiringTest, ItemsDoNothingWhileBusy) {
     Start_Level(1);
-    Choose(window->Time_Item(2));
+    Choose(window->Time_Item(0.75f));
     for (const BusyState& busy : kBusyStates) {
         SCOPED_TRACE(busy.what);
         window->Set_Pointer(busy.pointer);
@@ -229,13 +234,15 @@ TEST_F(MenuWiringTest, ItemsDoNothingWhileBusy) {
         ModalSteps noneExpected;
 
         std::vector<QAction*> items{window->Help_Item(), window->About_Item()};
-        for (int i = 1; i <= 5; ++i) items.push_back(window->Level_Item(i));
+        for (int level = 1; level <= static_cast<int>(kLevels.size()); ++level) {
+            items.push_back(window->Level_Item(level));
+        }
         items.push_back(window->Match_Me_Item());
-        for (int i = 1; i <= 5; ++i) items.push_back(window->Time_Item(i));
+        for (const float seconds : kFlipTimes) items.push_back(window->Time_Item(seconds));
         for (QAction* item : items) {
             SCOPED_TRACE(item->objectName().toStdString());
             Choose(item);
-            EXPECT_EQ(Checked_Times(), std::vector<int>{2});
+            EXPECT_EQ(Checked_Times(), std::vector<float>{0.75f});
             EXPECT_EQ(State().FlipTime, 0.75f);
             EXPECT_EQ(State().Level, 1);
             EXPECT_EQ(State().Board, before.Board);
@@ -250,13 +257,13 @@ TEST_F(MenuWiringTest, ItemsDoNothingWhileBusy) {
 // Rule: choosing the level being played deals anew with the same settings, keeping the flip time and its mark.
 TEST_F(MenuWiringTest, SameLevelAgainKeepsTheFlipTime) {
     Start_Level(2);
-    Choose(window->Time_Item(4));
+    Choose(window->Time_Item(2.0f));
     const std::vector<Piece> oldBoard = State().Board;
     Choose(window->Level_Item(2));
     EXPECT_NE(State().Board, oldBoard) << "no new deal";
     EXPECT_EQ(State().CellCount, 225);
     EXPECT_EQ(State().FlipTime, 2.0f);
-    EXPECT_EQ(Checked_Times(), std::vector<int>{4});
+    EXPECT_EQ(Checked_Times(), std::vector<float>{2.0f});
 }
 
 // Rule: Help Topics and About Tessel each open their window modally over the main window and return once it is
@@ -303,8 +310,8 @@ TEST_F(MenuWiringTest, NoCommandRunsWhileAModalWindowIsOpen) {
     Start_Level(1);
     const std::vector<Piece> board = State().Board;
     std::vector<QAction*> items{window->Help_Item(), window->About_Item()};
-    for (int i = 1; i <= 4; ++i) items.push_back(window->Level_Item(i));
-    for (int i = 1; i <= 5; ++i) items.push_back(window->Time_Item(i));
+    for (int level = 1; level <= kCustomLevel; ++level) items.push_back(window->Level_Item(level));
+    for (const float seconds : kFlipTimes) items.push_back(window->Time_Item(seconds));
     for (const char* name : {"mnuNew", "mnuBest", "mnuExit"}) items.push_back(Child<QAction>(name));
     ModalSteps steps;
     steps.Then([&](QDialog& help) {
@@ -316,7 +323,7 @@ TEST_F(MenuWiringTest, NoCommandRunsWhileAModalWindowIsOpen) {
     EXPECT_EQ(steps.showings, 1) << "a command showed a window under the open one";
     EXPECT_EQ(State().Board, board) << "a command dealt a new game under the open window";
     EXPECT_EQ(State().Level, 1);
-    EXPECT_EQ(Checked_Times(), std::vector<int>{3});
+    EXPECT_EQ(Checked_Times(), std::vector<float>{kFirstFlipTime});
 }
 
 }  // namespace

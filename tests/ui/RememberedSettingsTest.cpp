@@ -20,7 +20,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/FlipTimes.h"
 #include "core/GameState.h"
+#include "core/Levels.h"
 #include "dialogs/CustomBoardDialog.h"
 #include "dialogs/NumberBox.h"
 #include "testkit/ProgramEnded.h"
@@ -100,12 +102,13 @@ enum class Env { Home, NoHome, RelativeXdg, AbsoluteXdg };
 
 // What the window shows after the start.
 struct Shown {
-    int level, rows, cols, equals, couples, depth, flipItem;
+    int level, rows, cols, equals, couples, depth;
+    float flipTime;
 };
 
-const Shown kBeginner{1, 8, 8, 2, 32, 6, 3};
-const Shown kIntermediate{2, 15, 15, 5, 45, 15, 3};
-const Shown kExpert{3, 16, 25, 8, 50, 6, 3};
+const Shown kBeginner{1, 8, 8, 2, 32, 6, 1.0f};
+const Shown kIntermediate{2, 15, 15, 5, 45, 15, 1.0f};
+const Shown kExpert{3, 16, 25, 8, 50, 6, 1.0f};
 
 struct StartCase {
     const char* name;
@@ -139,38 +142,38 @@ const StartCase kCases[] = {
     {"Intermediate", [](const Scene& s) { s.Put("level=intermediate\n"); }, kIntermediate,
      Rewritten("level=intermediate\nflip-time=3\n")},
     {"Expert", [](const Scene& s) { s.Put("level=expert\n"); }, kExpert, Rewritten("level=expert\nflip-time=3\n")},
-    {"CustomWithItsBoardAndDepth", [](const Scene& s) { s.Put(kCustom); }, {4, 10, 10, 5, 20, 7, 3},
+    {"CustomWithItsBoardAndDepth", [](const Scene& s) { s.Put(kCustom); }, {4, 10, 10, 5, 20, 7, 1.0f},
      Rewritten(kCustom + "flip-time=3\n")},
     {"LargestCustomBoard",
      [](const Scene& s) { s.Put("level=custom\ncustom-equals=10\ncustom-couples=55\ncustom-depth=55\n"); },
-     {4, 22, 25, 10, 55, 55, 3},
+     {4, 22, 25, 10, 55, 55, 1.0f},
      Rewritten("level=custom\ncustom-equals=10\ncustom-couples=55\ncustom-depth=55\nflip-time=3\n")},
-    {"HalfASecond", [](const Scene& s) { s.Put("flip-time=0.5\n"); }, {1, 8, 8, 2, 32, 6, 1},
+    {"HalfASecond", [](const Scene& s) { s.Put("flip-time=0.5\n"); }, {1, 8, 8, 2, 32, 6, 0.5f},
      Rewritten("flip-time=3\n")},
-    {"ThreeQuartersOfASecond", [](const Scene& s) { s.Put("flip-time=0.75\n"); }, {1, 8, 8, 2, 32, 6, 2},
+    {"ThreeQuartersOfASecond", [](const Scene& s) { s.Put("flip-time=0.75\n"); }, {1, 8, 8, 2, 32, 6, 0.75f},
      Rewritten("flip-time=3\n")},
-    {"TwoSeconds", [](const Scene& s) { s.Put("level=expert\nflip-time=2\n"); }, {3, 16, 25, 8, 50, 6, 4},
+    {"TwoSeconds", [](const Scene& s) { s.Put("level=expert\nflip-time=2\n"); }, {3, 16, 25, 8, 50, 6, 2.0f},
      Rewritten("level=expert\nflip-time=3\n")},
     // Choosing what the file holds already writes nothing.
-    {"ThreeSecondsChosenAgainWritesNothing", [](const Scene& s) { s.Put("flip-time=3\n"); }, {1, 8, 8, 2, 32, 6, 5},
+    {"ThreeSecondsChosenAgainWritesNothing", [](const Scene& s) { s.Put("flip-time=3\n"); }, {1, 8, 8, 2, 32, 6, 3.0f},
      Nothing},
 
     // Absurd values: each bad part gives its first-run value, the rest is used; the choice rewrites only its line.
     {"DepthBeyondTheBoard",
      [](const Scene& s) { s.Put("level=custom\ncustom-equals=5\ncustom-couples=20\ncustom-depth=21\n"); },
-     {4, 10, 10, 5, 20, 2, 3},
+     {4, 10, 10, 5, 20, 2, 1.0f},
      Rewritten("level=custom\ncustom-equals=5\ncustom-couples=20\ncustom-depth=21\nflip-time=3\n")},
     {"SetSizeOutsideTheCustomRules",
      [](const Scene& s) { s.Put("level=custom\ncustom-equals=11\ncustom-couples=20\ncustom-depth=7\n"); },
-     {4, 8, 8, 2, 32, 7, 3},
+     {4, 8, 8, 2, 32, 7, 1.0f},
      Rewritten("level=custom\ncustom-equals=11\ncustom-couples=20\ncustom-depth=7\nflip-time=3\n")},
     {"FacesOutsideTheCustomRules",
      [](const Scene& s) { s.Put("level=custom\ncustom-equals=5\ncustom-couples=300\ncustom-depth=7\n"); },
-     {4, 8, 8, 2, 32, 7, 3},
+     {4, 8, 8, 2, 32, 7, 1.0f},
      Rewritten("level=custom\ncustom-equals=5\ncustom-couples=300\ncustom-depth=7\nflip-time=3\n")},
-    {"FlipTimeNotOnTheMenu", [](const Scene& s) { s.Put("level=expert\nflip-time=1.5\n"); }, kExpert,
+    {"FlipTimeNotOnTheMenu", [](const Scene& s) { s.Put("level=expert\nflip-time=1.25\n"); }, kExpert,
      Rewritten("level=expert\nflip-time=3\n")},
-    {"LevelNotOnTheMenu", [](const Scene& s) { s.Put("level=grandmaster\nflip-time=2\n"); }, {1, 8, 8, 2, 32, 6, 4},
+    {"LevelNotOnTheMenu", [](const Scene& s) { s.Put("level=grandmaster\nflip-time=2\n"); }, {1, 8, 8, 2, 32, 6, 2.0f},
      Rewritten("level=grandmaster\nflip-time=3\n")},
     {"UnknownKeysAreKept", [](const Scene& s) { s.Put("match-me-level=7\nlevel=intermediate\nsound=off\n"); },
      kIntermediate, Rewritten("match-me-level=7\nlevel=intermediate\nsound=off\nflip-time=3\n")},
@@ -182,7 +185,7 @@ const StartCase kCases[] = {
          s.Put("level=expert\nflip-time=2\n" + std::string(70 * 1024, '#') + "\nlevel=beginner\n");
          fs::resize_file(s.File(), 100u * 1024 * 1024);
      },
-     {3, 16, 25, 8, 50, 6, 4}, Rewritten("level=expert\nflip-time=3\n")},
+     {3, 16, 25, 8, 50, 6, 2.0f}, Rewritten("level=expert\nflip-time=3\n")},
 
     // What cannot be read, or must not be followed or written: the first-run values, and nothing written.
     {"UnreadableFile", [](const Scene& s) { s.Put("level=expert\n", 0200); }, kBeginner, Nothing},
@@ -277,9 +280,9 @@ protected:
         switch (env) {
             case Env::Home: break;
             case Env::NoHome: ::unsetenv("HOME"); break;
-            // Relative to the folder the program works in from its start on, where it exists and could be written.
+            // Relative to the folder the program works in, where it exists and could be written.
             case Env::RelativeXdg:
-                relativeFolder_ = fs::path(QCoreApplication::applicationDirPath().toStdString()) / "no-such-config";
+                relativeFolder_ = fs::current_path() / "no-such-config";
                 fs::create_directories(relativeFolder_ / "tessel");
                 ::setenv("XDG_CONFIG_HOME", "no-such-config", 1);
                 break;
@@ -303,7 +306,7 @@ protected:
             EXPECT_EQ(board.Number_Box(0).Text().trimmed().toInt(), couples);
             board.ButtonCancel().click();
         });
-        window.Level_Item(4)->trigger();
+        window.Level_Item(kCustomLevel)->trigger();
         EXPECT_EQ(steps.showings, 1);
         EXPECT_EQ(window.State().Level, 4) << "Custom is Level 4 at once";
         EXPECT_EQ(window.State().CellCount, cells) << "the game on the table goes on";
@@ -348,11 +351,11 @@ TEST_P(RememberedSettings, StartsAsKeptAndWritesOnlyItsOwnFile) {
     EXPECT_EQ(g.RecallSize, want.depth * want.equals) << "think depth " << want.depth;
     EXPECT_EQ(g.CellCount, want.rows * want.cols) << "the board dealt";
     EXPECT_EQ(window.centralWidget()->size(), Field_Layout(want.rows, want.cols).client) << "the board shown";
-    for (int item = 1; item <= 5; ++item) {
-        EXPECT_EQ(window.Time_Item(item)->isChecked(), item == want.flipItem) << "flip-time item " << item;
+    for (const float seconds : kFlipTimes) {
+        EXPECT_EQ(window.Time_Item(seconds)->isChecked(), seconds == want.flipTime) << "flip time " << seconds << " s";
     }
 
-    window.Time_Item(5)->trigger();
+    window.Time_Item(3.0f)->trigger();
     EXPECT_FLOAT_EQ(g.FlipTime, 3.0f);
 
     Listing expected = before;

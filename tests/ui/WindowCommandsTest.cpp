@@ -16,6 +16,8 @@
 
 #include "core/Board.h"
 #include "core/CommandGate.h"
+#include "core/FlipTimes.h"
+#include "core/Levels.h"
 #include "testkit/TurnHelpers.h"
 #include "tests/ui/WindowFixture.h"
 
@@ -99,14 +101,14 @@ std::vector<QString> Captions(const QList<QAction*>& actions) {
 // The menu bar holds the Game and Help menus with the items, access letters, separators and marks of the table.
 TEST_F(WindowCommandsTest, MenusMatchTheTable) {
     EXPECT_EQ(Captions(window->menuBar()->actions()), (std::vector<QString>{"&Game", "&View", "&Help"}));
-    QMenu* game = window->menuBar()->actions()[0]->menu();
-    QMenu* view = window->menuBar()->actions()[1]->menu();
-    QMenu* help = window->menuBar()->actions()[2]->menu();
+    QMenu* game = Item("mnuBar1")->menu();
+    QMenu* view = Item("mnuBar2")->menu();
+    QMenu* help = Item("mnuBar3")->menu();
     ASSERT_TRUE(game && view && help);
     EXPECT_EQ(Captions(game->actions()), (std::vector<QString>{"&New", "&Flip Time", "-", "&Beginner", "&Intermediate",
                                                                "&Expert", "&Custom", "&Match Me", "-", "Best &Wins",
                                                                "Match Me &History", "-", "E&xit"}));
-    QMenu* flip = game->actions()[1]->menu();
+    QMenu* flip = Item("mnuFlip")->menu();
     ASSERT_TRUE(flip);
     EXPECT_EQ(Captions(flip->actions()),
               (std::vector<QString>{"0.&5 Sec", "0.&75 Sec", "&1 Sec", "&2 Sec", "&3 Sec"}));
@@ -119,8 +121,10 @@ TEST_F(WindowCommandsTest, MenusMatchTheTable) {
     EXPECT_EQ(Item("mnuZoomOut")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
     EXPECT_EQ(Item("mnuActualSize")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
     EXPECT_EQ(Item("mnuFullScreen")->shortcut(), QKeySequence(Qt::Key_F11));
-    for (int i = 1; i <= 5; ++i) EXPECT_EQ(window->Time_Item(i)->isChecked(), i == 3) << "mnutime" << i;
-    for (int i = 1; i <= 5; ++i) EXPECT_FALSE(window->Level_Item(i)->isChecked()) << "mnuPlyLevel" << i;
+    for (const float s : kFlipTimes) EXPECT_EQ(window->Time_Item(s)->isChecked(), s == kFirstFlipTime) << s << " s";
+    for (int level = 1; level <= static_cast<int>(kLevels.size()); ++level) {
+        EXPECT_FALSE(window->Level_Item(level)->isChecked()) << "mnuPlyLevel" << level;
+    }
     EXPECT_EQ(window->Help_Item()->text(), "&Help Topics");
     EXPECT_EQ(window->About_Item()->text(), "&About Tessel");
 }
@@ -128,13 +132,21 @@ TEST_F(WindowCommandsTest, MenusMatchTheTable) {
 // The flip-time mark is the game's: a chosen item gets it through the flip-time command, and
 // Set_Time_Check moves it; exactly one item carries it.
 TEST_F(WindowCommandsTest, FlipTimeMarkFollowsTheGameOnly) {
-    window->Time_Item(1)->trigger();
-    for (int i = 1; i <= 5; ++i) EXPECT_EQ(window->Time_Item(i)->isChecked(), i == 1) << "after choosing 1, item " << i;
-    window->Time_Item(3)->trigger();
-    for (int i = 1; i <= 5; ++i) EXPECT_EQ(window->Time_Item(i)->isChecked(), i == 3) << "after choosing, item " << i;
-    window->Set_Time_Check(3, false);
-    window->Set_Time_Check(5, true);
-    for (int i = 1; i <= 5; ++i) EXPECT_EQ(window->Time_Item(i)->isChecked(), i == 5) << "after the game, item " << i;
+    // The seconds of the one item with the mark, or 0 for none, or -1 for more than one.
+    const auto marked = [&] {
+        float found = 0;
+        for (const float s : kFlipTimes) {
+            if (window->Time_Item(s)->isChecked()) found = found == 0 ? s : -1;
+        }
+        return found;
+    };
+    window->Time_Item(0.5f)->trigger();
+    EXPECT_EQ(marked(), 0.5f) << "after choosing 0.5 s";
+    window->Time_Item(1.0f)->trigger();
+    EXPECT_EQ(marked(), 1.0f) << "after choosing 1 s";
+    window->Set_Time_Check(Flip_Time_Item(1.0), false);
+    window->Set_Time_Check(Flip_Time_Item(3.0), true);
+    EXPECT_EQ(marked(), 3.0f) << "after the game set 3 s";
 }
 
 // New, from the menu or with F2, deals a fresh board at once, resets counters and bars and moves the window back.
@@ -271,11 +283,12 @@ TEST_F(WindowCommandsTest, PressTurnsACardAndAFaceUpCardCannotBePickedAgain) {
     }
 }
 
-// Start: the window works in the program's folder, deals a Beginner game, shows itself (a first run: the home
-// keeps no settings) and gets its icon.
-TEST_F(WindowCommandsTest, LoadStartsABeginnerGameInTheProgramsFolder) {
+// Start: the window deals a Beginner game, shows itself (a first run: the home keeps no settings) and gets its
+// icon, and leaves the process's working folder where it was: Best Wins is found by its full path.
+TEST_F(WindowCommandsTest, LoadStartsABeginnerGameWhereverTheProgramIsStarted) {
     const QString before = QDir::currentPath();
     QDir::setCurrent(QDir::tempPath());
+    const QString working = QDir::currentPath();
     const QTemporaryDir home;
     const QByteArray oldHome = qgetenv("HOME");
     const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
@@ -284,7 +297,7 @@ TEST_F(WindowCommandsTest, LoadStartsABeginnerGameInTheProgramsFolder) {
     window->Load();
     qputenv("HOME", oldHome);
     if (!oldConfig.isNull()) qputenv("XDG_CONFIG_HOME", oldConfig);
-    EXPECT_EQ(QDir::currentPath(), QDir(QCoreApplication::applicationDirPath()).canonicalPath());
+    EXPECT_EQ(QDir::currentPath(), working);
     EXPECT_EQ(State().Level, 1);
     EXPECT_EQ(State().CellCount, 64);
     EXPECT_TRUE(window->isVisible());
