@@ -2,15 +2,19 @@
 // temporary file of our own.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+
+#include "disk/FolderLock.h"
 
 #include "records/BestWinsPlace.h"
 #include "records/BestWinsStore.h"
 
 class BestWinsDiskFile final : public BestWinsStore {
 public:
-    // Read and written at this path.
-    explicit BestWinsDiskFile(std::filesystem::path file);
+    // Read and written at this path. patience: how long a save waits for another game's save to end; past it the
+    // save fails, writing nothing.
+    explicit BestWinsDiskFile(std::filesystem::path file, std::chrono::milliseconds patience = FolderLock::kPatience);
     explicit BestWinsDiskFile(BestWinsPlace place);
 
     // The first 64 KiB of the file (the six records live there); while the file does not exist, those of the
@@ -30,4 +34,5 @@ public:
 
 private:
     BestWinsPlace place_;
+    std::chrono::milliseconds patience_ = FolderLock::kPatience;
 };

@@ -19,6 +19,8 @@ public:
     void Load_Best_Wins();                    // at startup
     void Update_Best_Wins(int pct) override;  // end of game
     void mnuBest_Click();                     // does nothing unless May_Command(state, surface)
+    // Writes the changes no save could write yet (another game held the file's lock, say). True when none is left.
+    bool Save_Unsaved();
 
     BestWinsBook& Book() { return book_; }
 
