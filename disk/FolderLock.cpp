@@ -53,8 +53,9 @@ FolderLock::FolderLock(const std::filesystem::path& folder, std::chrono::millise
     fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0) return;
     int error = 0;
-    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0 && (error = errno) == EINTR) {
-    }
+    do {
+        error = ::flock(fd_, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+    } while (error == EINTR);
     if (error == 0) {
         state_ = State::Held;
         return;
