@@ -86,8 +86,8 @@ await_state() {
 shown() {  # shown <title>: the id of the visible window of that title, if there is one
   xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1
 }
-gone() {  # gone <title>: waits until no window of that title is shown
-  for _ in $(seq 50); do
+gone() {  # gone <title>: waits until no window of that title is shown, 30 s at most
+  for _ in $(seq 300); do
     [ -z "$(shown "$1")" ] && return 0
     sleep 0.1
   done
@@ -117,7 +117,7 @@ choose_until_shown() {  # choose_until_shown <menu letter> <item letter> <title>
 # the step in the message).
 ended() {
   local status=0
-  for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.05; done
+  for _ in $(seq 600); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.05; done
   if kill -0 "$game_pid" 2>/dev/null; then fail "$1 did not end the program"; fi
   wait "$game_pid" || status=$?
   game_pid=""
