@@ -70,19 +70,8 @@ click_cell() { xdotool mousemove $((cx + 2 + ($1 - 1) * 28 + 14)) $((cy + 2 + ($
 taken() {  # taken <shot> <col> <row>: the cell shows the flat grey frames of a taken card
   [ "$(pixel "$1" $((cx + 2 + ($2 - 1) * 28 + 1)) $((cy + 2 + ($3 - 1) * 28 + 14)))" = "#BEBEBE" ]
 }
-# await_state <seconds> <what> <command...>: polls the command until it succeeds, at most that long; on the deadline
-# fails, naming what was awaited and what the command printed last (what was seen). A step waits for a state,
-# never for a time: a busy machine only makes it wait longer.
-await_state() {
-  local seconds=$1 what=$2 seen="" deadline
-  shift 2
-  deadline=$((SECONDS + seconds))
-  while :; do
-    seen=$("$@" 2>&1) && return 0
-    [ "$SECONDS" -lt "$deadline" ] || fail "waited $seconds s for $what; saw: ${seen:-nothing}"
-    sleep 0.1
-  done
-}
+# shellcheck source-path=SCRIPTDIR source=await_state.sh
+source "$(dirname "${BASH_SOURCE[0]}")/await_state.sh"
 shown() {  # shown <title>: the id of the visible window of that title, if there is one
   xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1
 }

@@ -65,19 +65,8 @@ start_game() {
   game_pid=$!
 }
 
-# await_state <seconds> <what> <command...>: polls the command until it succeeds, at most that long; on the deadline
-# fails, naming what was awaited and what the command printed last (what was seen). A step waits for a state,
-# never for a time: a busy machine only makes it wait longer.
-await_state() {
-  local seconds=$1 what=$2 seen="" deadline
-  shift 2
-  deadline=$((SECONDS + seconds))
-  while :; do
-    seen=$("$@" 2>&1) && return 0
-    [ "$SECONDS" -lt "$deadline" ] || fail "waited $seconds s for $what; saw: ${seen:-nothing}"
-    sleep 0.1
-  done
-}
+# shellcheck source-path=SCRIPTDIR source=await_state.sh
+source "$(dirname "${BASH_SOURCE[0]}")/await_state.sh"
 window_rect() {  # window_rect <title>: x y width height of the shown window of that title, if there is one
   swaymsg -t get_tree | jq -r --arg title "$1" \
     '.. | objects | select(.pid? != null and .name == $title and .visible == true) |
