@@ -82,15 +82,22 @@ gone() {  # gone <title>: waits until no window of that title is shown, 30 s at 
   done
   return 1
 }
+# A menu is open when the program shows a window besides its main one. The item's letter goes to the menu only
+# once it is open: on a busy machine that takes a while, and a letter sent after a fixed time goes to the board.
+menu_open() { [ "$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | wc -l)" -gt 1 ]; }
+open_menu() {  # open_menu <menu letter>: Alt and the letter, then up to 5 s for the menu to show
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  xdotool key --clearmodifiers Escape "alt+$1" 2>/dev/null || true
+  for _ in $(seq 50); do menu_open && return 0; sleep 0.1; done
+  return 1
+}
 # Chooses a menu item of the main window (window) with its access letters (menu letter, item letter) until the
 # window of that title shows, and prints its id. Menu commands do nothing while the computer plays, so the choice
 # is made again until it is taken.
 choose_until_shown() {  # choose_until_shown <menu letter> <item letter> <title>
   local id
   for _ in $(seq 40); do
-    xdotool windowfocus --sync "$window" 2>/dev/null || true
-    xdotool key --clearmodifiers Escape "alt+$1" 2>/dev/null || true
-    sleep 0.3
+    open_menu "$1" || true
     xdotool key "$2" 2>/dev/null || true
     for _ in $(seq 10); do
       id=$(shown "$3")
@@ -102,7 +109,7 @@ choose_until_shown() {  # choose_until_shown <menu letter> <item letter> <title>
   return 1
 }
 
-# ended <what>: waits up to 5 s for the program to end; fails unless it ended, with status 0 (what ended it names
+# ended <what>: waits up to 30 s for the program to end; fails unless it ended, with status 0 (what ended it names
 # the step in the message).
 ended() {
   local status=0
@@ -118,9 +125,7 @@ ended() {
 exit_through_menu() {
   local window=$1
   for _ in $(seq 60); do
-    xdotool windowfocus --sync "$window" 2>/dev/null || true
-    xdotool key --clearmodifiers Escape alt+g 2>/dev/null || true
-    sleep 0.3
+    open_menu g || true
     xdotool key x 2>/dev/null || true
     sleep 0.7
     kill -0 "$game_pid" 2>/dev/null || break
