@@ -51,4 +51,6 @@ void BestWinsService::Update_Best_Wins(int pct) { Keeper().Update_Best_Wins(pct)
 
 void BestWinsService::mnuBest_Click() { Keeper().mnuBest_Click(); }
 
+bool BestWinsService::Save_Unsaved() { return !keeper_ || keeper_->Save_Unsaved(); }
+
 BestWinsTable& BestWinsService::Table() { return Keeper().Book().table; }

@@ -29,6 +29,8 @@ public:
     void Load_Best_Wins();                    // at startup; decides the file's folder once
     void Update_Best_Wins(int pct) override;  // end of game
     void mnuBest_Click();                     // does nothing unless May_Command(state, surface)
+    // Writes this run's changes that no save could write yet. True when none is left.
+    bool Save_Unsaved();
 
     // The folder of tessel.dat; empty until Load_Best_Wins has decided it.
     QString Folder() const { return folder_; }

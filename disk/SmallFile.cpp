@@ -1,5 +1,6 @@
 #include "disk/SmallFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <optional>
@@ -116,9 +117,64 @@ void Sync_Folder(const fs::path& folder) {
     ::close(fd);
 }
 
+// Copies [from, to) of in to out at outAt: in the kernel where the file systems allow it, else through a buffer.
+bool Copy_Range(int in, off_t from, off_t to, int out, off_t outAt) {
+    bool inKernel = true;
+    std::string buffer;
+    while (from < to) {
+        const auto want = static_cast<std::size_t>(to - from);
+        ssize_t n = -1;
+        if (inKernel) {
+            n = ::copy_file_range(in, &from, out, &outAt, want, 0);
+            if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
+                inKernel = false;
+                continue;
+            }
+        } else {
+            buffer.resize(std::min<std::size_t>(want, 1 << 16));
+            n = ::pread(in, buffer.data(), buffer.size(), from);
+            if (n > 0 && ::pwrite(out, buffer.data(), static_cast<std::size_t>(n), outAt) != n) return false;
+            if (n > 0) {
+                from += n;
+                outAt += n;
+            }
+        }
+        if (n == 0) return false;  // the file shrank under us
+        if (n < 0 && errno != EINTR) return false;
+    }
+    return true;
+}
+
+// The old file's bytes from offset on, put after the headSize bytes written to out. Only the parts that hold data
+// are copied, so that the unread rest of a huge file passes through no buffer of ours, and its holes stay holes.
+bool Copy_Rest(const fs::path& from, std::uint64_t offset, int out, std::size_t headSize) {
+    const int fd = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    const off_t end = st.st_size;
+    const auto shift = static_cast<off_t>(headSize) - static_cast<off_t>(offset);
+    for (auto at = static_cast<off_t>(offset); ok && at < end;) {
+        off_t data = ::lseek(fd, at, SEEK_DATA);
+        off_t hole = data < 0 ? -1 : ::lseek(fd, data, SEEK_HOLE);
+        if (data < 0 && errno == ENXIO) break;  // nothing but a hole to the end
+        if (data < 0 || hole < 0) {             // a file system that cannot tell: all of it is data
+            data = at;
+            hole = end;
+        }
+        hole = std::min(hole, end);
+        ok = Copy_Range(fd, data, hole, out, data + shift);
+        at = hole;
+    }
+    // A hole at the end is made by the size alone.
+    ok = ok && ::ftruncate(out, end + shift) == 0;
+    ::close(fd);
+    return ok;
+}
+
 // Written to a temporary file, synced, renamed over the old file (target, which is no link): a reader sees
 // the old file or the new one, never a part. Only the temporary file made here is ever removed.
-bool Replace_At(const fs::path& target, const std::string& bytes) {
+bool Replace_At(const fs::path& target, const Replacement& bytes) {
     struct stat old {};
     const bool replacing = ::lstat(target.c_str(), &old) == 0;
     if (!replacing && errno != ENOENT) return false;
@@ -130,7 +186,10 @@ bool Replace_At(const fs::path& target, const std::string& bytes) {
     const std::optional<TempFile> temp = Create_Temp(folder, target.filename());
     if (!temp) return false;
     bool ok = !replacing || ::fchmod(temp->fd, old.st_mode & 07777) == 0;
-    ok = ok && Write_All(temp->fd, bytes) && ::fsync(temp->fd) == 0;
+    ok = ok && Write_All(temp->fd, bytes.bytes);
+    // The rest exists only in the old file: without it nothing is written.
+    if (bytes.keepFrom) ok = ok && replacing && Copy_Rest(target, *bytes.keepFrom, temp->fd, bytes.bytes.size());
+    ok = ok && ::fsync(temp->fd) == 0;
     ok = ::close(temp->fd) == 0 && ok;
     ok = ok && ::rename(temp->path.c_str(), target.c_str()) == 0;
     if (!ok) {
@@ -143,7 +202,8 @@ bool Replace_At(const fs::path& target, const std::string& bytes) {
 
 }  // namespace
 
-SmallFile::SmallFile(std::filesystem::path file, LinkRule links) : file_(std::move(file)), links_(links) {}
+SmallFile::SmallFile(std::filesystem::path file, LinkRule links, std::chrono::milliseconds patience)
+    : file_(std::move(file)), links_(links), patience_(patience) {}
 
 FileHead SmallFile::Read() const {
     const std::optional<fs::path> target = Resolve(file_, links_);
@@ -152,14 +212,16 @@ FileHead SmallFile::Read() const {
 }
 
 SmallFile::Outcome SmallFile::Update(
-    const std::function<std::optional<std::string>(const FileHead& now)>& change) const {
+    const std::function<std::optional<Replacement>(const FileHead& now)>& change) const {
     const std::optional<fs::path> target = Resolve(file_, links_);
     if (!target) return Outcome::Failed;
     const fs::path folder = Folder_Of(*target);
-    const FolderLock lock(folder);
+    const FolderLock lock(folder, patience_);
+    // Read and replaced while another game may be doing the same, the file would lose that game's update.
+    if (lock.Status() == FolderLock::State::Busy) return Outcome::Busy;
     const FileHead now = Read_Head(*target);
     if (now.found == FileHead::Found::Unreadable) return Outcome::Failed;
-    const std::optional<std::string> bytes = change(now);
+    const std::optional<Replacement> bytes = change(now);
     if (!bytes) return Outcome::Unchanged;
     const bool written = Replace_At(*target, *bytes);
     Remove_Stale_Temps(folder, target->filename().string());

@@ -16,7 +16,8 @@ std::optional<std::string> Bytes_Of(FileHead head) {
 
 }  // namespace
 
-BestWinsDiskFile::BestWinsDiskFile(std::filesystem::path file) : place_{std::move(file), std::nullopt, true} {}
+BestWinsDiskFile::BestWinsDiskFile(std::filesystem::path file, std::chrono::milliseconds patience)
+    : place_{std::move(file), std::nullopt, true}, patience_(patience) {}
 
 BestWinsDiskFile::BestWinsDiskFile(BestWinsPlace place) : place_(std::move(place)) {}
 
@@ -30,7 +31,7 @@ std::optional<std::string> BestWinsDiskFile::Read() {
 
 bool BestWinsDiskFile::Update(const std::function<std::string(const std::optional<std::string>& now)>& change) {
     if (!place_.mayWrite) return false;
-    const SmallFile file(place_.file, LinkRule::FollowTrusted);
+    const SmallFile file(place_.file, LinkRule::FollowTrusted, patience_);
     return file.Update([&](const FileHead& now) -> std::optional<std::string> {
         if (now.found == FileHead::Found::None && place_.startFrom) {
             return change(Bytes_Of(SmallFile(*place_.startFrom, LinkRule::FollowTrusted).Read()));

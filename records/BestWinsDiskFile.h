@@ -2,8 +2,11 @@
 // replaced whole, under its folder's lock, through a temporary file of our own.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
+
+#include "disk/FolderLock.h"
 
 #include "records/BestWinsStore.h"
 
@@ -22,8 +25,9 @@ BestWinsPlace Best_Wins_Place(const std::filesystem::path& programDir,
 
 class BestWinsDiskFile final : public BestWinsStore {
 public:
-    // Read and written at this path.
-    explicit BestWinsDiskFile(std::filesystem::path file);
+    // Read and written at this path. patience: how long a save waits for another game's save to end; past it the
+    // save fails, writing nothing.
+    explicit BestWinsDiskFile(std::filesystem::path file, std::chrono::milliseconds patience = FolderLock::kPatience);
     explicit BestWinsDiskFile(BestWinsPlace place);
 
     // The first 64 KiB of the file (the six records live there); while the file does not exist, those of the
@@ -43,4 +47,5 @@ public:
 
 private:
     BestWinsPlace place_;
+    std::chrono::milliseconds patience_ = FolderLock::kPatience;
 };

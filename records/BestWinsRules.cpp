@@ -47,7 +47,10 @@ bool Save_Best_Wins(const BestWinsTable& table, BestWinsStore& file) {
 void Update_Best_Wins(BestWinsBook& book, const GameState& g, BestWinsDialogHolder& dialog, BestWinsStore& file,
                       int pct) {
     const int level = g.Level;
-    if (level < 1 || level > 3) return;  // Custom games take no part
+    if (level < 1 || level > 3) {  // Custom games take no part, but a save left undone is tried again
+        if (!book.unsaved.empty()) Save_Changes(book, file);
+        return;
+    }
 
     // No lock is held while the dialog waits for the user: another game may save meanwhile, and its record is
     // met again when this one saves.
@@ -90,6 +93,8 @@ BestWinsKeeper::BestWinsKeeper(const GameState& state, const WindowSurface& surf
 void BestWinsKeeper::Load_Best_Wins() { ::Load_Best_Wins(book_.table, file_); }
 
 void BestWinsKeeper::Update_Best_Wins(int pct) { ::Update_Best_Wins(book_, state_, dialog_, file_, pct); }
+
+bool BestWinsKeeper::Save_Unsaved() { return book_.unsaved.empty() || Save_Changes(book_, file_); }
 
 void BestWinsKeeper::mnuBest_Click() { ::mnuBest_Click(book_, state_, surface_, dialog_, file_); }
 

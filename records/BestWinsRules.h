@@ -24,7 +24,8 @@ bool Save_Best_Wins(const BestWinsTable& table, BestWinsStore& file);
 // file as it is now; a result above the level's best shows it in the record dialog. Only that showing's own
 // change is kept: the name entered with the result (OK) while the result still beats the level's best, or the
 // clearing (Clear Scores, then OK). Then the file is written, as it is by then with this game's changes, also
-// when nothing changed. Custom games touch nothing.
+// when nothing changed; a change it could not write (another game held the file's lock) stays unsaved, for the
+// next save. Custom games only write such changes, when there are any.
 void Update_Best_Wins(BestWinsBook& book, const GameState& g, BestWinsDialogHolder& dialog, BestWinsStore& file,
                       int pct);
 
@@ -44,6 +45,8 @@ public:
     void Load_Best_Wins();                    // at startup
     void Update_Best_Wins(int pct) override;  // end of game
     void mnuBest_Click();                     // does nothing unless May_Command(state, surface)
+    // Writes the changes no save could write yet (another game held the file's lock, say). True when none is left.
+    bool Save_Unsaved();
 
     BestWinsBook& Book() { return book_; }
 

@@ -62,6 +62,12 @@ bool SettingsText::Set(const std::string& key, const std::string& value) {
     return true;
 }
 
+bool SettingsText::Set_All(const SettingsText& lines) {
+    bool changed = false;
+    for (const auto& [key, value] : lines.settings_) changed = Set(key, value) || changed;
+    return changed;
+}
+
 std::string SettingsText::Format() const {
     std::string out = "# Tessel's settings, written by the game whenever one changes (see tessel(6)).\n";
     for (const auto& [key, value] : settings_) out += key + "=" + value + "\n";

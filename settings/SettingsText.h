@@ -22,6 +22,12 @@ public:
     std::optional<std::string> Value(std::string_view key) const;
     // Gives the key this value, in its place, or after the others for a new key. False when it had this value.
     bool Set(const std::string& key, const std::string& value);
+    // Gives each key of lines its value there, as Set does, in lines' order. False when none changed.
+    bool Set_All(const SettingsText& lines);
+    // Each key with its value, in the file's order.
+    const std::vector<std::pair<std::string, std::string>>& Lines() const { return settings_; }
+    // Whether it holds no setting.
+    bool Empty() const { return settings_.empty(); }
     // The file: a comment that says what it is, then "key=value" for each setting in its place, each line LF-ended.
     std::string Format() const;
 

@@ -700,9 +700,19 @@ bool Tessel::Ask_Yes_No(const std::string& text, const std::string& title) {
 void Tessel::Quit_Game() {
     // A resize not yet settled is the window's last size all the same.
     if (keepWindowTimer_->isActive()) Keep_Window_Now();
+    // Results are written when a game ends; only what another game's lock kept out is left, and what still cannot
+    // be written is said rather than lost without a word.
+    // (A line for the log, as the system's own are: not translated.)
+    if (!settings_.Save_Unsaved()) {
+        std::fprintf(stderr, "tessel: the settings changed could not be written to %s\n",
+                     settings_.Path().value_or(SettingsFile::kFileName).c_str());
+    }
+    if (!bestWins_->Save_Unsaved()) {
+        std::fprintf(stderr, "tessel: the Best Wins changed could not be written to %s\n",
+                     QDir(bestWins_->Folder()).filePath(QStringLiteral("tessel.dat")).toLocal8Bit().constData());
+    }
     if (quitter_) quitter_();
-    // Results are written when a game ends, so nothing is left to save; ending
-    // without unwinding leaves no handler of a running turn to continue.
+    // Ending without unwinding leaves no handler of a running turn to continue.
     std::fflush(nullptr);
     std::_Exit(0);
 }

@@ -115,7 +115,8 @@ protected:
     // the board is painted anew by the cells' states. A press on a face-up
     // slot hides the keyboard's ring as a press on the board does.
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // The close box ends the program at any time, busy or not: nothing is unsaved.
+    // The close box ends the program at any time, busy or not: results are saved as they come, and only a save
+    // another game's lock kept out is made at the end (Quit_Game).
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -36,35 +36,38 @@ keys_to "$field" Return
 gone "Custom Player Field" || fail "OK did not close \"Custom Player Field\""
 
 # The depth dialog follows, offering 2; Enter is OK.
-depth=""
-for _ in $(seq 50); do depth=$(shown "Dial PC Level") && [ -n "$depth" ] && break; sleep 0.1; done
-[ -n "$depth" ] || fail "no \"Dial PC Level\" after the field dialog"
+depth_shown() { local id; id=$(shown "Dial PC Level") && [ -n "$id" ] && echo "$id"; }
+await_state 30 "\"Dial PC Level\" after the field dialog" depth_shown
+depth=$(depth_shown)
 shot depth_offered
 keys_to "$depth" Return
 gone "Dial PC Level" || fail "OK did not close \"Dial PC Level\""
 
 # 2 x 10 cards lie in 4 rows of 5: 5 cells of 28 pixels in a 2-pixel border wide, 4 high over the status strip.
-sized=""
-for _ in $(seq 50); do
+custom_sized() {
   read -r wx wy ww wh < <(geometry "$window")
-  if [ "$ww" -eq 144 ] && [ "$wh" -eq $((160 + menu)) ]; then sized=yes; break; fi
-  sleep 0.1
-done
-[ -n "$sized" ] || fail "the Custom window is $ww x $wh, not 144 x $((160 + menu))"
+  echo "a window of $ww x $wh"
+  [ "$ww" -eq 144 ] && [ "$wh" -eq $((160 + menu)) ]
+}
+await_state 30 "the Custom window of 144 x $((160 + menu))" custom_sized
+read -r wx wy ww wh < <(geometry "$window")
 [ "$wx" -eq 107 ] && [ "$wy" -eq 102 ] || fail "the Custom window is at $wx,$wy, not 107,102"
-sleep 0.5
 shot custom_game
 echo "Custom 2 x 10: window $ww x $wh"
 
 # Help Topics: the help page on light yellow, RGB(255, 255, 192), over nearly all of it.
 help=$(choose_until_shown h h "Help for Tessel") || fail "Help Topics did not show \"Help for Tessel\""
-sleep 0.5
-shot help
-read -r hx hy hw hh < <(geometry "$help")
-yellow=$(convert "$work/help.png" -crop "${hw}x${hh}+${hx}+${hy}" +repage -fill black +opaque '#FFFFC0' \
-  -fill white -opaque '#FFFFC0' -format '%[fx:int(100*mean)]' info:)
+help_yellow() {  # the page painted: 70 % of it or more light yellow
+  shot help
+  read -r hx hy hw hh < <(geometry "$help")
+  yellow=$(convert "$work/help.png" -crop "${hw}x${hh}+${hx}+${hy}" +repage -fill black +opaque '#FFFFC0' \
+    -fill white -opaque '#FFFFC0' -format '%[fx:int(100*mean)]' info:)
+  echo "$yellow% light yellow"
+  [ "$yellow" -ge 70 ]
+}
+await_state 30 "the help page at least 70 % light yellow" help_yellow
+help_yellow >/dev/null || true  # once more in this shell, for the figures
 echo "help page at $hx,$hy, $hw x $hh: $yellow% light yellow"
-[ "$yellow" -ge 70 ] || fail "the help page is only $yellow% light yellow"
 # OK at (5520, 8775) twips, 1455 x 375, below the keyboard's section.
 xdotool mousemove $((hx + (5520 + 727) / 15)) $((hy + (8775 + 187) / 15)) click 1
 gone "Help for Tessel" || fail "OK did not close the help page"

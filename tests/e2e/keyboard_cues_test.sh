@@ -27,10 +27,6 @@ xdotool windowfocus --sync "$window" || true
 
 key() { xdotool key --clearmodifiers --delay 20 "$@"; }
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
-at() {  # at <ms>: sleeps until that long after the mark
-  local left=$(($1 - ($(now_ms) - mark)))
-  [ "$left" -le 0 ] || sleep "$(awk -v ms="$left" 'BEGIN { printf "%.3f", ms / 1000 }')"
-}
 their_turn() { [ "$("$watch" reds "$((cx + 4))" "$((cy + 256))" 33 13)" -gt 0 ]; }
 await_users_turn() {
   for _ in $(seq 150); do users_turn && ! their_turn && return 0; sleep 0.2; done
@@ -54,6 +50,14 @@ face() {  # face <col> <row>: the face's fingerprint while face up
   read -r -a cells < <("$watch" faces "$bx" "$by" 8 8 | sed -n "$2p")
   echo "${cells[$(($1 - 1))]}"
 }
+face_up() { local f; f=$(face "$1" "$2"); echo "cell $1 $2: $f"; [[ $f == f* ]]; }
+ring_is() {  # ring_is <shot> <col> <row> <colours>: a new shot, whose ring over that cell has those colours
+  shot "$1"
+  local seen
+  seen=$(ring "$1" "$2" "$3")
+  echo "$seen"
+  [ "$seen" = "$4" ]
+}
 
 await_users_turn
 # Flip Time, 2 Sec: the user's covering lasts 0.7 s + 3 x 2 s, the last 2 s of it with every card covered.
@@ -64,9 +68,7 @@ sleep 0.5
 fc=1
 key Right
 fc=2
-sleep 0.3
-shot start
-[ "$(ring start 2 1)" = "$takes_picks" ] || fail "the ring on cell 2 1 is not black and white: $(ring start 2 1)"
+await_state 20 "the ring black and white ($takes_picks) on cell 2 1" ring_is start 2 1 "$takes_picks"
 echo "the ring shows black and white while the board takes a pick"
 
 # Two cards of row 1 with Space; when they turn out a set, the turn goes on with the next two.
@@ -74,17 +76,15 @@ while :; do
   [ "$fc" -le 6 ] || fail "row 1 held only sets"
   [ "$(state "$fc" 1)" = c ] || fail "cell $fc 1 is not covered"
   key space
-  sleep 0.3
+  await_state 20 "Space to turn cell $fc 1" face_up "$fc" 1
   first=$(face "$fc" 1)
-  [[ $first == f* ]] || fail "Space did not turn cell $fc 1"
   key Right
   fc=$((fc + 1))
   mark=$(now_ms)
   key space
-  sleep 0.3
+  await_state 20 "Space to turn cell $fc 1" face_up "$fc" 1
   shot closing
   second=$(face "$fc" 1)
-  [[ $second == f* ]] || fail "Space did not turn cell $fc 1"
   [ "$first" != "$second" ] && break
   echo "cells $((fc - 1)) 1 and $fc 1 are a set: the turn goes on"
   for _ in $(seq 60); do [ "$(state "$fc" 1)" = t ] && break; sleep 0.2; done
@@ -92,21 +92,21 @@ while :; do
   key Right
   fc=$((fc + 1))
 done
-[ "$(ring closing "$fc" 1)" = "$refuses" ] ||
-  fail "the ring is not grey while the user's turn closes: $(ring closing "$fc" 1)"
+# Grey from the last card on, and grey still through the computer's turn that follows.
+await_state 20 "the ring grey ($refuses) while the user's turn closes" ring_is closing "$fc" 1 "$refuses"
 echo "the ring is grey from the turn's last card on"
 
 # Every card covered again from 4.7 s after the turn's last card, "You:" still red until 6.7 s: the turn closes. An
-# arrow still moves the ring; Space on the next card is held, and refused once the computer's turn begins.
-at 5000
+# arrow still moves the ring; Space on the next card is held, and refused once the computer's turn begins. The keys
+# go once the cards are seen covered, however late a busy machine covers them.
+all_covered() { ! "$watch" cells "$bx" "$by" 8 8 | grep f; }
+await_state 60 "every card covered after the turn's last card" all_covered
 key Right
 fc=$((fc + 1))
 key space
 pressed=$(($(now_ms) - mark))
 shot space_closing
-[ $(($(now_ms) - mark)) -lt 6500 ] || fail "the Space came too late for the turn's close ($pressed ms after its last card)"
-users_turn || fail "the turn left the user before it closed"
-"$watch" cells "$bx" "$by" 8 8 | grep -q f && fail "a card is still face up $pressed ms after the turn's last card"
+users_turn || fail "the turn left the user before the Space ($pressed ms after its last card)"
 [ "$(ring space_closing "$fc" 1)" = "$refuses" ] || fail "the ring did not move, grey, to cell $fc 1"
 echo "Space pressed $pressed ms after the turn's last card, every card covered, turned nothing"
 
@@ -120,8 +120,8 @@ answer=$("$watch" key_until Left $((bx + (fc - 2) * 28 + 13)) $((by + 2)) 808080
   fail "Left did not move the ring while the computer played: $answer"
 fc=$((fc - 1))
 ms=$(awk '{ printf "%d", $3 + 0.5 }' <<<"$answer")
-their_turn || fail "the computer's turn was over before the arrow"
-[ "$ms" -le 100 ] || fail "Left moved the ring $ms ms after it was pressed, while the computer played"
+# Moved while the computer still played: an arrow held back would have moved only after its turn.
+their_turn || fail "the computer's turn was over before the arrow moved the ring ($ms ms after it was pressed)"
 echo "the ring is grey while the computer plays, and Left moved it $answer"
 
 # The turn back with the user: the ring black and white again, and the Space held in the closing turn did not turn

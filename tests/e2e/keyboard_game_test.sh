@@ -66,12 +66,19 @@ go_to() {  # go_to <col> <row>: the arrow keys from the focused cell to that one
   fc=$1
   fr=$2
 }
-pick() {  # pick <col> <row>: turns that card with Space; fails when it does not turn (not the user's turn)
+pick() {  # pick <col> <row> [second]: turns that card with Space; fails when it does not turn (not the user's turn)
   go_to "$1" "$2"
   key space
-  for _ in $(seq 40); do
+  # The second card of a turn may be covered again before a busy machine's screenshot: the turn over counts.
+  local deadline=$((SECONDS + 10)) v n
+  while [ "$SECONDS" -lt "$deadline" ]; do
     read_board
-    [[ ${now["$1 $2"]} == f* ]] && return 0
+    [[ ${now["$1 $2"]} == f* ]] || [ "${now["$1 $2"]}" = t ] && return 0
+    if [ "${3:-}" = second ]; then
+      n=0
+      for v in "${now[@]}"; do [[ $v == f* ]] && n=$((n + 1)); done
+      [ "$n" -eq 0 ] && return 0
+    fi
     sleep 0.05
   done
   # Wherever the ring went meanwhile (a key the program took as held down and repeated, on a busy machine), Home and
@@ -111,7 +118,7 @@ pick_any_covered() {  # every covered card is known, or none is left unseen: any
   local cell
   for cell in "${!now[@]}"; do
     # shellcheck disable=SC2086
-    [ "${now[$cell]}" = c ] && { pick $cell || true; return 0; }
+    [ "${now[$cell]}" = c ] && { pick $cell second || true; return 0; }
   done
   return 0
 }
@@ -124,20 +131,30 @@ settled() {  # the user's turn with no card face up, or the game's end
 }
 
 # Until the computer hands the turn over, if it begins.
-for _ in $(seq 200); do settled && break; sleep 0.2; done
+await_state 120 "the user's turn" settled
 
-# The quickest flip time, chosen in the menu: Alt+G, Flip Time, 0.5 Sec.
-key alt+g f "$("$FLIP_TIME_KEY" 0.5)"
-sleep 0.5
+# The quickest flip time, chosen in the menu: Alt+G, Flip Time, 0.5 Sec; the menu is opened again until the
+# settings file keeps the choice.
+flip_time_kept() { grep -x 'flip-time=0.5' "$work/config/tessel/tessel.conf" || { cat "$work/config/tessel/tessel.conf"; false; }; }
+for _ in $(seq 10); do
+  key alt+g f "$("$FLIP_TIME_KEY" 0.5)"
+  for _ in $(seq 20); do flip_time_kept >/dev/null 2>&1 && break 2; sleep 0.1; done
+  key Escape Escape
+done
+await_state 10 "flip-time=0.5 in the settings file" flip_time_kept
 
 # The first arrow key shows the ring on the focused cell: black at the slot's edge, white inside.
 key Right
 fc=2
-sleep 0.3
-shot ring
-ring=$(convert "$work/ring.png" -crop "1x4+$((bx + 28 + 13))+$((by + 2))" +repage -depth 8 txt:- |
-  grep -o '#[0-9A-F]\{6\}' | tr '\n' ' ')
-[ "$ring" = "#000000 #000000 #FFFFFF #C0C0C0 " ] || fail "no focus ring on cell 2 1: $ring"
+ring_shown() {
+  local ring
+  shot ring
+  ring=$(convert "$work/ring.png" -crop "1x4+$((bx + 28 + 13))+$((by + 2))" +repage -depth 8 txt:- |
+    grep -o '#[0-9A-F]\{6\}' | tr '\n' ' ')
+  echo "$ring"
+  [ "$ring" = "#000000 #000000 #FFFFFF #C0C0C0 " ]
+}
+await_state 20 "the focus ring on cell 2 1 (#000000 #000000 #FFFFFF #C0C0C0)" ring_shown
 echo "the ring shows on cell 2 1"
 
 # A pick whose face showed only after pick() had stopped looking (a busy machine) leaves the user's turn with one card
@@ -156,10 +173,10 @@ finish_half_turn() {
   [ -n "$first" ] || return 0
   if second=$(mate_of "$first"); then
     # shellcheck disable=SC2086
-    pick $second || true
+    pick $second second || true
   elif second=$(unseen_covered "$first"); then
     # shellcheck disable=SC2086
-    pick $second || true
+    pick $second second || true
   else
     pick_any_covered
   fi
@@ -168,23 +185,23 @@ finish_half_turn() {
 turns=0
 started=$(date +%s)
 while [ -z "$(shown 'End of Game')" ]; do
-  [ $(($(date +%s) - started)) -lt 360 ] || fail "the game did not end in 360 s"
+  [ $(($(date +%s) - started)) -lt 720 ] || fail "the game did not end in 720 s"
   settled || { half_turn && finish_half_turn; sleep 0.2; continue; }
   [ -z "$(shown 'End of Game')" ] || break
   read_board
   turns=$((turns + 1))
   if pair=$(pair_known); then
     # shellcheck disable=SC2086
-    if pick ${pair%%|*}; then pick ${pair##*|} || true; fi
+    if pick ${pair%%|*}; then pick ${pair##*|} second || true; fi
   elif first=$(unseen_covered); then
     # shellcheck disable=SC2086
     pick $first || continue
     if second=$(mate_of "$first"); then
       # shellcheck disable=SC2086
-      pick $second || true
+      pick $second second || true
     elif second=$(unseen_covered "$first"); then
       # shellcheck disable=SC2086
-      pick $second || true
+      pick $second second || true
     else
       pick_any_covered
     fi

@@ -70,14 +70,25 @@ click_cell() { xdotool mousemove $((cx + 2 + ($1 - 1) * 28 + 14)) $((cy + 2 + ($
 taken() {  # taken <shot> <col> <row>: the cell shows the flat grey frames of a taken card
   [ "$(pixel "$1" $((cx + 2 + ($2 - 1) * 28 + 1)) $((cy + 2 + ($3 - 1) * 28 + 14)))" = "#BEBEBE" ]
 }
+# shellcheck source-path=SCRIPTDIR source=await_state.sh
+source "$(dirname "${BASH_SOURCE[0]}")/await_state.sh"
 shown() {  # shown <title>: the id of the visible window of that title, if there is one
   xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1
 }
-gone() {  # gone <title>: waits until no window of that title is shown
-  for _ in $(seq 50); do
+gone() {  # gone <title>: waits until no window of that title is shown, 30 s at most
+  for _ in $(seq 300); do
     [ -z "$(shown "$1")" ] && return 0
     sleep 0.1
   done
+  return 1
+}
+# A menu is open when the program shows a window besides its main one. The item's letter goes to the menu only
+# once it is open: on a busy machine that takes a while, and a letter sent after a fixed time goes to the board.
+menu_open() { [ "$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | wc -l)" -gt 1 ]; }
+open_menu() {  # open_menu <menu letter>: Alt and the letter, then up to 5 s for the menu to show
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  xdotool key --clearmodifiers Escape "alt+$1" 2>/dev/null || true
+  for _ in $(seq 50); do menu_open && return 0; sleep 0.1; done
   return 1
 }
 # Chooses a menu item of the main window (window) with its access letters (menu letter, item letter) until the
@@ -86,9 +97,7 @@ gone() {  # gone <title>: waits until no window of that title is shown
 choose_until_shown() {  # choose_until_shown <menu letter> <item letter> <title>
   local id
   for _ in $(seq 40); do
-    xdotool windowfocus --sync "$window" 2>/dev/null || true
-    xdotool key --clearmodifiers Escape "alt+$1" 2>/dev/null || true
-    sleep 0.3
+    open_menu "$1" || true
     xdotool key "$2" 2>/dev/null || true
     for _ in $(seq 10); do
       id=$(shown "$3")
@@ -100,11 +109,11 @@ choose_until_shown() {  # choose_until_shown <menu letter> <item letter> <title>
   return 1
 }
 
-# ended <what>: waits up to 5 s for the program to end; fails unless it ended, with status 0 (what ended it names
+# ended <what>: waits up to 30 s for the program to end; fails unless it ended, with status 0 (what ended it names
 # the step in the message).
 ended() {
   local status=0
-  for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.05; done
+  for _ in $(seq 600); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.05; done
   if kill -0 "$game_pid" 2>/dev/null; then fail "$1 did not end the program"; fi
   wait "$game_pid" || status=$?
   game_pid=""
@@ -116,9 +125,7 @@ ended() {
 exit_through_menu() {
   local window=$1
   for _ in $(seq 60); do
-    xdotool windowfocus --sync "$window" 2>/dev/null || true
-    xdotool key --clearmodifiers Escape alt+g 2>/dev/null || true
-    sleep 0.3
+    open_menu g || true
     xdotool key x 2>/dev/null || true
     sleep 0.7
     kill -0 "$game_pid" 2>/dev/null || break

@@ -65,6 +65,8 @@ start_game() {
   game_pid=$!
 }
 
+# shellcheck source-path=SCRIPTDIR source=await_state.sh
+source "$(dirname "${BASH_SOURCE[0]}")/await_state.sh"
 window_rect() {  # window_rect <title>: x y width height of the shown window of that title, if there is one
   swaymsg -t get_tree | jq -r --arg title "$1" \
     '.. | objects | select(.pid? != null and .name == $title and .visible == true) |
@@ -124,9 +126,15 @@ click_cell() {  # click_cell <col> <row>: a click in the middle of that cell, th
 # depth dialog offers; then the board of rows x cols is placed.
 custom_board() {
   local downs=() i
-  key alt+g
-  sleep 0.3
-  key c
+  # A busy machine may open the menu after the item's letter has come: the menu is opened again until the
+  # dialog shows.
+  for _ in $(seq 10); do
+    key alt+g
+    sleep 0.3
+    key c
+    for _ in $(seq 30); do [ -n "$(window_rect "Custom Player Field")" ] && break 2; sleep 0.1; done
+    key Escape Escape
+  done
   await_window "Custom Player Field" >/dev/null || fail "Custom did not show \"Custom Player Field\""
   for ((i = 32; i > $1; i--)); do downs+=(Down); done
   key Tab "${downs[@]}" Return

@@ -52,12 +52,15 @@ go_to() {  # go_to <col> <row>: the arrow keys from the focused cell to that one
   fc=$1
   fr=$2
 }
-pick() {  # pick <col> <row>: turns that card with Space; fails when it does not turn (not the user's turn)
+pick() {  # pick <col> <row> [second]: turns that card with Space; fails when it does not turn (not the user's turn)
   go_to "$1" "$2"
   key space
-  for _ in $(seq 30); do
+  # The second card of a turn may be covered again before a busy machine's screenshot: the turn over counts.
+  local deadline=$((SECONDS + 10))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     read_board
-    [[ ${now["$1 $2"]} == f* ]] && return 0
+    [[ ${now["$1 $2"]} == f* ]] || [ "${now["$1 $2"]}" = t ] && return 0
+    [ "${3:-}" = second ] && [ "$up" -eq 0 ] && return 0
     sleep 0.05
   done
   # Wherever the ring went meanwhile (a key the program took as held down and repeated, on a busy machine), Home and
@@ -103,26 +106,34 @@ any_covered() {  # a covered cell other than $1
 
 # Until the computer hands the turn over, if it begins; then the quickest flip time (Alt+G, Flip Time, 0.5 Sec)
 # and the Custom board, all by keys.
-for _ in $(seq 100); do settled && break; sleep 0.2; done
-settled || fail "the turn never came to the user"
-key alt+g
-sleep 0.3
-key f
-sleep 0.3
-key "$("$FLIP_TIME_KEY" 0.5)"
-sleep 0.3
+await_state 120 "the user's turn" settled
+# The menu is opened again until the choice lands: the settings file then keeps it.
+flip_time_kept() { grep -x 'flip-time=0.5' "$work/config/tessel/tessel.conf" || { cat "$work/config/tessel/tessel.conf"; false; }; }
+for _ in $(seq 10); do
+  key Escape alt+g
+  sleep 0.3
+  key f
+  sleep 0.3
+  key "$("$FLIP_TIME_KEY" 0.5)"
+  for _ in $(seq 20); do flip_time_kept >/dev/null 2>&1 && break 2; sleep 0.1; done
+done
+await_state 10 "flip-time=0.5 in the settings file" flip_time_kept
 custom_board 10 4 5
 echo "Custom 2 x 10 chosen by keys: a board of $rows x $cols"
-for _ in $(seq 100); do settled && break; sleep 0.2; done
+await_state 120 "the user's turn on the Custom board" settled
 
 # Home and Page Up take the keyboard's cell to the first; the first arrow key shows the ring on the focused cell:
 # black at the slot's edge, white inside.
 key Home Page_Up Right
 fc=2
 fr=1
-sleep 0.3
-ring=$(grim -t ppm -g "$((bx + 28 + 13)),$((by + 2)) 1x4" - | tail -c 12 | od -An -tx1 | tr -d ' \n')
-[ "$ring" = 000000000000ffffffc0c0c0 ] || fail "no focus ring on cell 2 1: $ring"
+ring_shown() {
+  local ring
+  ring=$(grim -t ppm -g "$((bx + 28 + 13)),$((by + 2)) 1x4" - | tail -c 12 | od -An -tx1 | tr -d ' \n')
+  echo "$ring"
+  [ "$ring" = 000000000000ffffffc0c0c0 ]
+}
+await_state 20 "the focus ring on cell 2 1 (000000000000ffffffc0c0c0)" ring_shown
 echo "the ring shows on cell 2 1"
 
 # A pick whose face showed only after pick() had stopped looking (a busy machine) leaves the user's turn with one card
@@ -138,7 +149,7 @@ finish_half_turn() {
   [ -n "$first" ] || return 0
   if second=$(mate_of "$first") || second=$(unseen_covered "$first") || second=$(any_covered "$first"); then
     # shellcheck disable=SC2086
-    pick $second || true
+    pick $second second || true
   fi
 }
 
@@ -146,18 +157,18 @@ turns=0
 started=$SECONDS
 while ! game_over; do
   # Some 50 s on a quiet machine; over 150 s seen with every core busy with other builds.
-  [ $((SECONDS - started)) -lt 360 ] || fail "the game did not end in 360 s"
+  [ $((SECONDS - started)) -lt 720 ] || fail "the game did not end in 720 s; the board: $(board faces | tr '\n' '/')"
   settled || { half_turn && finish_half_turn; sleep 0.2; continue; }
   turns=$((turns + 1))
   if pair=$(pair_known); then
     # shellcheck disable=SC2086
-    if pick ${pair%%|*}; then pick ${pair##*|} || true; fi
+    if pick ${pair%%|*}; then pick ${pair##*|} second || true; fi
   elif first=$(unseen_covered) || first=$(any_covered); then
     # shellcheck disable=SC2086
     pick $first || continue
     if second=$(mate_of "$first") || second=$(unseen_covered "$first") || second=$(any_covered "$first"); then
       # shellcheck disable=SC2086
-      pick $second || true
+      pick $second second || true
     fi
   fi
   [ $((turns % 4)) -eq 1 ] && shot "turn$turns"

@@ -7,6 +7,8 @@
 #include <iterator>
 #include <string>
 
+#include "disk/FolderLock.h"
+#include "records/BestWinsBook.h"
 #include "records/BestWinsDiskFile.h"
 #include "records/BestWinsRules.h"
 #include "records/BestWinsTable.h"
@@ -85,6 +87,38 @@ TEST_F(BestWinsDiskFixture, WriteIntoAMissingFolderFailsQuietly) {
     BestWinsDiskFile file(folder / "gone" / "tessel.dat");
     EXPECT_FALSE(file.Write("x"));
     EXPECT_FALSE(fs::exists(folder / "gone"));
+}
+
+// Rule: a record that cannot be saved because another game holds the lock all through the patience is neither
+// written nor lost: the file stays as it was, the game keeps the record unsaved, and its next save (another
+// game's end, the program's end) writes it into the file as it is then, beside what other games wrote meanwhile.
+TEST_F(BestWinsDiskFixture, ARecordKeptOutByTheLockIsWrittenLater) {
+    BestWinsDiskFile file(path(), std::chrono::milliseconds(100));
+    BestWinsBook book;
+    Look_Up(book, file);
+    {
+        const FolderLock otherGame(folder);
+        ASSERT_TRUE(otherGame.Held());
+        Make_Change(book, BestWinsChange{1, "Bea", 80});
+        EXPECT_FALSE(Save_Changes(book, file)) << "nothing may be written while another game holds the lock";
+        EXPECT_FALSE(fs::exists(path()));
+        ASSERT_EQ(book.unsaved.size(), 1u) << "the record is kept for the next save";
+        EXPECT_EQ(book.table.BestName[1], "Bea") << "and this game goes on showing it";
+    }
+    // Another game saves its own record once the lock is free.
+    BestWinsDiskFile otherFile(path());
+    BestWinsBook other;
+    Make_Change(other, BestWinsChange{2, "Cy", 70});
+    ASSERT_TRUE(Save_Changes(other, otherFile));
+
+    EXPECT_TRUE(Save_Changes(book, file));
+    EXPECT_TRUE(book.unsaved.empty());
+    BestWinsTable onDisk;
+    Load_Best_Wins(onDisk, file);
+    EXPECT_EQ(onDisk.BestName[1], "Bea");
+    EXPECT_EQ(onDisk.BestScore[1], 80);
+    EXPECT_EQ(onDisk.BestName[2], "Cy") << "the other game's record stays";
+    EXPECT_EQ(onDisk.BestScore[2], 70);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The kept settings: how the file's lines read, what a choice writes into the file, and how a start begins.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <system_error>
@@ -13,6 +15,7 @@
 #include "core/FlipTimes.h"
 #include "core/GameState.h"
 #include "core/Levels.h"
+#include "disk/FolderLock.h"
 #include "settings/Settings.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsText.h"
@@ -422,6 +425,130 @@ TEST_F(SettingsFolder, MatchMeIsWrittenBesideTheOtherSettings) {
     const Settings s = again.Open(root / "tessel");
     EXPECT_EQ(s.level, kMatchMeLevel);
     EXPECT_EQ(s.matchMe.cards, 18);
+}
+
+}  // namespace
+
+namespace {
+
+// Rule: a choice made while another game holds the folder's lock all through the patience is neither written nor
+// lost: the file stays as the other game leaves it, and the choice is written, into the file as it is then, with
+// the next setting that changes or at the program's end (Save_Unsaved), whichever comes first.
+TEST_F(SettingsFolder, AChoiceKeptOutByTheLockIsWrittenLater) {
+    struct LaterCase {
+        const char* what;
+        std::function<void(SettingsFile&)> later;
+        std::string expected;
+    };
+    const LaterCase cases[] = {
+        {"the next choice", [](SettingsFile& f) { f.Level_Chosen(At_Level(3)); },
+         kHeader + "flip-time=3\nlevel=expert\n"},
+        {"the program's end", [](SettingsFile& f) { EXPECT_TRUE(f.Save_Unsaved()); },
+         kHeader + "flip-time=3\nlevel=intermediate\n"},
+    };
+    for (const LaterCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root / "tessel");
+        SettingsFile game(std::chrono::milliseconds(100));
+        SettingsFile other;
+        game.Open(root / "tessel");
+        other.Open(root / "tessel");
+        other.Flip_Time_Chosen(1);  // makes the folder
+        {
+            const FolderLock otherGamesSave(root / "tessel");
+            ASSERT_TRUE(otherGamesSave.Held());
+            game.Flip_Time_Chosen(5);
+            EXPECT_EQ(File_Text(), kHeader + "flip-time=0.5\n") << "nothing is written without the lock";
+            EXPECT_FALSE(game.Save_Unsaved()) << "the lock is still held";
+        }
+        other.Level_Chosen(At_Level(2));
+        c.later(game);
+        EXPECT_EQ(File_Text(), c.expected);
+        EXPECT_TRUE(game.Save_Unsaved()) << "nothing is left unsaved";
+    }
+}
+
+// Writes n lines of keys the game does not know, as a later version might.
+void Put_Lines(std::ostream& out, int from, int to) {
+    for (int i = from; i < to; ++i) out << "later-version-key-" << i << "=value " << i << "\n";
+}
+
+// Whether the file at path, from offset on, holds exactly what old holds: compared a block at a time, so that a
+// file of 100 MB needs no 100 MB of memory.
+::testing::AssertionResult Same_From(const fs::path& path, std::uintmax_t offset, const fs::path& old) {
+    std::ifstream a(path, std::ios::binary);
+    std::ifstream b(old, std::ios::binary);
+    a.seekg(static_cast<std::streamoff>(offset));
+    std::string x(1 << 20, '\0');
+    std::string y(1 << 20, '\0');
+    for (std::uintmax_t at = 0;; at += x.size()) {
+        a.read(x.data(), static_cast<std::streamsize>(x.size()));
+        b.read(y.data(), static_cast<std::streamsize>(y.size()));
+        if (a.gcount() != b.gcount() || x.compare(0, a.gcount(), y, 0, b.gcount()) != 0) {
+            return ::testing::AssertionFailure() << "differs in the block at " << at << " of the old file";
+        }
+        if (a.gcount() == 0) return ::testing::AssertionSuccess();
+    }
+}
+
+// The first n bytes of the file.
+std::string Head_Of(const fs::path& path, std::size_t n) {
+    std::ifstream in(path, std::ios::binary);
+    std::string head(n, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(n));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    return head;
+}
+
+// Rule: a file longer than the 64 KiB the game reads keeps every line after a setting changes: the head read is
+// rewritten with the setting, which goes first when the head did not hold it, and what follows stays as it stood.
+// The 100 MB file is mostly a hole, made in no time; its replacement is checked a block at a time.
+TEST_F(SettingsFolder, ALongFileKeepsEveryLine) {
+    struct LongCase {
+        const char* what;
+        std::function<void(std::ofstream&)> write;
+    };
+    const LongCase cases[] = {
+        {"10 000 lines", [](std::ofstream& out) { Put_Lines(out, 0, 10000); }},
+        {"100 MB",
+         [](std::ofstream& out) {
+             Put_Lines(out, 0, 4000);
+             out.seekp(100 * 1000 * 1000 - 1000);  // a hole of NULs, then lines again
+             Put_Lines(out, 4000, 4030);
+         }},
+    };
+    for (const LongCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root / "tessel");
+        fs::create_directory(root / "tessel");
+        const fs::path path = root / "tessel" / "tessel.conf";
+        {
+            std::ofstream out(path, std::ios::binary);
+            out << "flip-time=2\n";
+            c.write(out);
+        }
+        // The old file lives on under a second name after the game replaces it.
+        fs::create_hard_link(path, root / "old");
+        const std::uintmax_t oldSize = fs::file_size(path);
+        ASSERT_GT(oldSize, 64u * 1024);
+
+        SettingsFile game;
+        EXPECT_EQ(game.Open(root / "tessel").flipItem, 4);
+        game.Level_Chosen(At_Level(3));
+        const std::string ahead = kHeader + "level=expert\n";
+        EXPECT_EQ(Head_Of(path, ahead.size()), ahead);
+        EXPECT_TRUE(Same_From(path, ahead.size(), root / "old"));
+        EXPECT_EQ(fs::file_size(path), oldSize + ahead.size());
+
+        game.Flip_Time_Chosen(1);  // a key the head holds changes in its place
+        EXPECT_EQ(Head_Of(path, ahead.size() + 14), ahead + "flip-time=0.5\n");
+        EXPECT_EQ(fs::file_size(path), oldSize + ahead.size() + 2);
+        SettingsFile again;
+        const Settings s = again.Open(root / "tessel");
+        EXPECT_EQ(s.level, 3);
+        EXPECT_EQ(s.flipItem, 1);
+        fs::remove(root / "old");
+    }
 }
 
 }  // namespace

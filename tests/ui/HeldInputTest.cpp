@@ -163,8 +163,9 @@ TEST_F(HeldInputTest, ADialogOpenedByHeldInputTakesTheInputThatFollows) {
     });
     QElapsedTimer clock;
     clock.start();
-    while (!closed && clock.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_TRUE(closed) << "the dialog never got its click";
+    // Generous: the click is handed on as soon as the loop turns, however busy the machine.
+    while (!closed && clock.elapsed() < 30000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(closed) << "the dialog never got its click in 30 s";
     EXPECT_EQ(held.Held_Count(), 0u);
 }
 

@@ -180,12 +180,17 @@ const StartCase kCases[] = {
     {"DamagedFile", [](const Scene& s) { s.Put(std::string("\x7f" "ELF\x02\x01\0\0level\xff=\n\0\x01 =", 20)); },
      kBeginner, Rewritten("flip-time=3\n")},
     {"EmptyFile", [](const Scene& s) { s.Put(""); }, kBeginner, Rewritten("flip-time=3\n")},
-    {"HundredMegabytesAreReadTo64KiB",
+    // The lines read are rewritten, the 100 MB after them kept as they stand (settings_tests looks at each byte).
+    {"HundredMegabytesAreReadTo64KiBAndKeptWhole",
      [](const Scene& s) {
          s.Put("level=expert\nflip-time=2\n" + std::string(70 * 1024, '#') + "\nlevel=beginner\n");
          fs::resize_file(s.File(), 100u * 1024 * 1024);
      },
-     {3, 16, 25, 8, 50, 6, 2.0f}, Rewritten("level=expert\nflip-time=3\n")},
+     {3, 16, 25, 8, 50, 6, 2.0f},
+     [] {
+         return Listing{{"home/.config/tessel/tessel.conf",
+                         "file 0644 of " + std::to_string(100u * 1024 * 1024 + kHeader.size()) + " bytes"}};
+     }},
 
     // What cannot be read, or must not be followed or written: the first-run values, and nothing written.
     {"UnreadableFile", [](const Scene& s) { s.Put("level=expert\n", 0200); }, kBeginner, Nothing},
