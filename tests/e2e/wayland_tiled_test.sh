@@ -24,8 +24,8 @@ until tile; do
   [ $SECONDS -lt $deadline ] || fail "waited 20 s for the window to fill the tile 0,0 1280x1024; saw \"$(window_rect Tessel)\""
   sleep 0.1
 done
-floating=$(swaymsg -t get_tree | jq -r '[.. | objects | select(.type? == "floating_con" and .name == "Tessel")] | length')
-[ "$floating" -eq 0 ] || fail "the window floats instead of taking its tile"
+floats=$(swaymsg -t get_tree | jq -r '[.. | objects | select(.type? == "floating_con" and .name == "Tessel")] | length')
+[ "$floats" -eq 0 ] || fail "the window floats instead of taking its tile"
 read -r wx wy ww wh <<<"$(window_rect Tessel)"
 client_left=$wx
 client_bottom=$((wy + wh))
@@ -39,7 +39,7 @@ until grown; do
 done
 shot tiled
 echo "tile ${ww}x$wh: a board of $cols x $rows cells of $cell pixels, inner corner at $bx,$by"
-[ "$cols" -eq 8 ] && [ "$rows" -eq 8 ] || fail "the board shows $cols x $rows cells, not Beginner's 8 x 8"
+[ "$cols $rows" = "8 8" ] || fail "the board shows $cols x $rows cells, not Beginner's 8 x 8"
 
 # Centred across the tile: the grey on the left of the board's 2-pixel border and on its right differ by a pixel
 # at most.
@@ -68,10 +68,7 @@ while read -r line; do
   done
 done < <(scaled_cells cells)
 [ ${#picks[@]} -eq 2 ] || fail "no two covered cards in the first and last rows: $(scaled_cells cells)"
-state_of() {  # state_of <col> <row>: c, t or f as the board shows it now
-  scaled_cells cells | sed -n "${2}p" | cut -c "$1"
-}
-face_up() { [ "$(state_of "$@")" = f ]; }
+face_up() { look && [ "$(state_of "$@")" = f ]; }
 click() {  # click <col> <row>
   # shellcheck disable=SC2046
   input move $(cell_middle "$1" "$2")
@@ -86,11 +83,11 @@ await_scaled 10 "the first card clicked (${picks[0]}) to show its face" face_up 
 click ${picks[1]}
 # The second face shows for the flip time, 1 s, then both cards cover again or, a set, are taken.
 # shellcheck disable=SC2086
-second_seen() { [[ "$(state_of ${picks[1]})" == [ft] ]]; }
+second_seen() { look && [[ "$(state_of ${picks[1]})" == [ft] ]]; }
 await_scaled 10 "the second card clicked (${picks[1]}) to show its face" second_seen
 shot turned
 # shellcheck disable=SC2086
-settled() { [[ "$(state_of ${picks[0]})$(state_of ${picks[1]})" == [ct][ct] ]]; }
+settled() { look && [[ "$(state_of ${picks[0]})$(state_of ${picks[1]})" == [ct][ct] ]]; }
 await_scaled 20 "the two cards to be covered again or taken" settled
 echo "the user's picks ${picks[0]} and ${picks[1]} turned at $cell pixels"
 tile || fail "the window left its tile during the turn: $(window_rect Tessel)"
