@@ -206,6 +206,12 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(repaint.c_str(), Full_Window_Repaint, window.get())->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(floor.c_str(), Floor_Window_Image, window.get())->Unit(benchmark::kMicrosecond);
         ratios.push_back({repaint, floor});
+        // Its board picture alone, against an image of the picture's size: where the window's time goes.
+        const std::string board = "Repaint_Largest_Board_Only_" + size.toStdString();
+        const std::string boardFloor = "Floor_Image_Board_Only_" + size.toStdString();
+        benchmark::RegisterBenchmark(board.c_str(), Full_Repaint, window.get())->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(boardFloor.c_str(), Floor_Draw_Image, window.get())->Unit(benchmark::kMicrosecond);
+        ratios.push_back({board, boardFloor});
         fullScreen.push_back(std::move(window));
     }
 
