@@ -20,7 +20,7 @@ name=resize.sh
 # shellcheck source=bench/require.sh
 . "$root/bench/require.sh"
 require "$game" "$watch" "$board_tool"
-command -v import >/dev/null && command -v convert >/dev/null || { echo "missing ImageMagick: run tools/setup.sh"; exit 1; }
+command -v import >/dev/null || { echo "missing import (ImageMagick): run tools/setup.sh"; exit 1; }
 # shellcheck source=bench/real_game.sh
 . "$root/bench/real_game.sh"
 screen_ppm() { import -window root -depth 8 ppm:-; }
@@ -53,27 +53,19 @@ for size in "${sizes[@]}"; do
   place[$size]="$bx $by $cell"
   echo "at ${size/ /x}: cells of $cell pixels, the probe at ${probe[$size]/ /,}"
 done
-# Each probe must show something else than black at the other size, or it would be seen at once.
-for size in "${sizes[@]}"; do
-  show_size "$size"
-  for other in "${sizes[@]}"; do
-    [ "$other" = "$size" ] && continue
-    read -r x y <<<"${probe[$other]}"
-    colour=$(convert "$work/screen.ppm" -crop "1x1+$x+$y" +repage -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1)
-    [ "$colour" != "#000000" ] || fail "the probe of ${other/ /x} is black at ${size/ /x} too: choose other sizes"
-  done
-done
-
 shown=${sizes[1]}
 use_size() { read -r bx by cell <<<"${place[$1]}"; client_left=$wx; client_bottom=$((wy + ${1#* })); }
 use_size "$shown"
-# resize_once <file>: resizes to the other size and appends the time until its probe showed black, in ms.
+# resize_once <file>: resizes to the other size and appends the time until its probe showed black, in ms. Where
+# the probe is black already (a card's outline drawn over it at this size) it resizes nothing and counts it.
+skipped=0
 resize_once() {
-  local next=${sizes[0]} answer
+  local next=${sizes[0]} answer status=0
   [ "$shown" = "$next" ] && next=${sizes[1]}
   # shellcheck disable=SC2086
-  answer=$("$watch" resize_until "$window" $next ${probe[$next]} 000000 2) ||
-    fail "the window did not show the board at ${next/ /x} within 2 s: $answer"
+  answer=$("$watch" resize_until "$window" $next ${probe[$next]} 000000 2) || status=$?
+  if [ "$status" -eq 3 ]; then skipped=$((skipped + 1)); sleep 0.05; return 0; fi
+  [ "$status" -eq 0 ] || fail "the window did not show the board at ${next/ /x} within 2 s: $answer"
   shown=$next
   use_size "$shown"
   awk '{print $3}' <<<"$answer" >>"$1"
@@ -117,13 +109,15 @@ for ((r = 1; r <= rounds; r++)); do
   echo "round $r: $n resizes during the computer's turn"
 done
 
-stats() {  # stats <file>: median, 90th percentile and largest of its times, and how many
-  sort -g "$1" | awk '{v[NR] = $1} END {if (NR == 0) {print "none"; exit}
+stats() {  # stats <file>: median, 90th percentile and largest of its times, how many, and how many over 2 frames
+  sort -g "$1" | awk '{v[NR] = $1; over += $1 > 33.3} END {if (NR == 0) {print "none"; exit}
     m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-    printf "median %.1f ms, 90th percentile %.1f ms, largest %.1f ms, of %d", m, v[int(0.9 * NR + 0.999)], v[NR], NR}'
+    printf "median %.1f ms, 90th percentile %.1f ms, largest %.1f ms, of %d; %d over 33 ms",
+      m, v[int(0.9 * NR + 0.999)], v[NR], NR, over}'
 }
 median() { sort -g "$1" | awk '{v[NR] = $1} END {print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 echo "From the resize request to the board at the new size on the screen (sizes ${sizes[0]/ /x} and ${sizes[1]/ /x}):"
 echo "  during the computer's turn: $(stats "$busy")"
 echo "  the game idle (floor):      $(stats "$idle")"
+echo "  not measured, the probe already black: $skipped"
 echo "  ratio of the medians: $(awk -v a="$(median "$busy")" -v b="$(median "$idle")" 'BEGIN {printf "%.2f", a / b}')"

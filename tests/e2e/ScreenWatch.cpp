@@ -11,7 +11,8 @@
 //       or "not seen after SECONDS s" (and exits with 1): how long the program took to answer the key on screen
 //   screen_watch resize_until WINDOW W H X Y RRGGBB SECONDS
 //       asks the X server to resize the window (its id, decimal or 0x hex) to W x H, then looks at the pixel at X Y
-//       as key_until does: how long the program took from the request to the frame at the new size
+//       as key_until does: how long the program took from the request to the frame at the new size; "shown before"
+//       (and exit status 3), resizing nothing, when the pixel shows the colour already
 //   screen_watch watch X Y COLS ROWS SECONDS  samples the board about every millisecond and prints
 //       "MS press GAP" for each press of the first mouse button,
 //       "MS shown COL ROW GAP" / "MS hidden COL ROW GAP" for each face that appears or vanishes,
@@ -104,10 +105,18 @@ private:
 
 int Arg(char** argv, int i) { return std::atoi(argv[i]); }
 
-// Does what `act` asks of the X server, then times how soon the pixel at x, y shows the colour.
+// Does what `act` asks of the X server, then times how soon the pixel at x, y shows the colour. With `fresh`, a
+// pixel that shows it already is no measurement: "shown before" and 3.
 template <class Act>
-int Act_Until(Display* display, Act act, int x, int y, std::uint32_t colour, double seconds) {
+int Act_Until(Display* display, Act act, int x, int y, std::uint32_t colour, double seconds, bool fresh = false) {
     Grabber grabber(display, x, y, 1, 1);
+    if (fresh) {
+        grabber.Grab();
+        if (grabber.Pixel(0, 0) == colour) {
+            std::printf("shown before\n");
+            return 3;
+        }
+    }
     act();
     XSync(display, False);
     const double start = Now_Ms();
@@ -221,7 +230,7 @@ int main(int argc, char** argv) {
             XResizeWindow(display, window, static_cast<unsigned>(Arg(argv, 3)), static_cast<unsigned>(Arg(argv, 4)));
         };
         return Act_Until(display, resize, Arg(argv, 5), Arg(argv, 6),
-                         static_cast<std::uint32_t>(std::strtoul(argv[7], nullptr, 16)), std::atof(argv[8]));
+                         static_cast<std::uint32_t>(std::strtoul(argv[7], nullptr, 16)), std::atof(argv[8]), true);
     }
     const int x = Arg(argv, 2);
     const int y = Arg(argv, 3);
