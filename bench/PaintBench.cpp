@@ -78,66 +78,41 @@ QImage Target_For(const QWidget& board) {
     return image;
 }
 
-// The whole board picture painted by its own paint handler, frame and
-// background included, as a full repaint on screen runs it.
-void Full_Repaint(benchmark::State& state, DealtWindow* window) {
-    QWidget* board = window->Board();
-    if (!board || !window->Paints_Cell_States()) {
+// What a benchmark paints of a dealt window: its board picture (null when it has none by that name) or the whole
+// window, menu bar, board, face-up slots and status row, as a full repaint of a full-screen window runs it.
+enum class Part { Board, Window };
+
+QWidget* Painted(DealtWindow* window, Part part) {
+    return part == Part::Board ? static_cast<QWidget*>(window->Board()) : window->Window();
+}
+
+// The part painted by its own paint handlers, frame and background included, as a full repaint on screen runs it.
+void Full_Repaint(benchmark::State& state, DealtWindow* window, Part part) {
+    QWidget* painted = Painted(window, part);
+    if (!painted || !window->Paints_Cell_States()) {
         state.SkipWithError("no dealt board picture painting cell states");
         return;
     }
-    QImage target = Target_For(*board);
+    QImage target = Target_For(*painted);
     for (auto _ : state) {
-        board->render(&target);
+        painted->render(&target);
         benchmark::DoNotOptimize(target.constBits());
         benchmark::ClobberMemory();
     }
-    state.counters["pixels"] = board->width() * board->height();
+    state.counters["pixels"] = painted->width() * painted->height();
 }
 
 // The least a repaint of that area can cost: one prepared image of the same
 // size drawn by a painter opened on the target.
-void Floor_Draw_Image(benchmark::State& state, DealtWindow* window) {
-    QWidget* board = window->Board();
-    if (!board) {
+void Floor_Draw_Image(benchmark::State& state, DealtWindow* window, Part part) {
+    QWidget* painted = Painted(window, part);
+    if (!painted) {
         state.SkipWithError("no board picture");
         return;
     }
-    QImage target = Target_For(*board);
-    QImage prepared = Target_For(*board);
-    board->render(&prepared);
-    for (auto _ : state) {
-        QPainter painter(&target);
-        painter.drawImage(0, 0, prepared);
-        painter.end();
-        benchmark::DoNotOptimize(target.constBits());
-        benchmark::ClobberMemory();
-    }
-}
-
-// The whole window painted by its own paint handlers, menu bar, board, face-up slots and status row, as a full
-// repaint of a full-screen window runs it.
-void Full_Window_Repaint(benchmark::State& state, DealtWindow* window) {
-    QWidget* shown = window->Window();
-    if (!window->Paints_Cell_States()) {
-        state.SkipWithError("no dealt board picture painting cell states");
-        return;
-    }
-    QImage target = Target_For(*shown);
-    for (auto _ : state) {
-        shown->render(&target);
-        benchmark::DoNotOptimize(target.constBits());
-        benchmark::ClobberMemory();
-    }
-    state.counters["pixels"] = shown->width() * shown->height();
-}
-
-// One prepared image of the whole window's size drawn by a painter opened on the target.
-void Floor_Window_Image(benchmark::State& state, DealtWindow* window) {
-    QWidget* shown = window->Window();
-    QImage target = Target_For(*shown);
-    QImage prepared = Target_For(*shown);
-    shown->render(&prepared);
+    QImage target = Target_For(*painted);
+    QImage prepared = Target_For(*painted);
+    painted->render(&prepared);
     for (auto _ : state) {
         QPainter painter(&target);
         painter.drawImage(0, 0, prepared);
@@ -203,23 +178,29 @@ int main(int argc, char** argv) {
         std::printf("Full screen at %s: the largest board's cells are %d pixels\n", qPrintable(size), window->Cell());
         const std::string repaint = "Repaint_Largest_Full_Screen_" + size.toStdString();
         const std::string floor = "Floor_Image_Full_Screen_" + size.toStdString();
-        benchmark::RegisterBenchmark(repaint.c_str(), Full_Window_Repaint, window.get())->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(floor.c_str(), Floor_Window_Image, window.get())->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(repaint.c_str(), Full_Repaint, window.get(), Part::Window)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(floor.c_str(), Floor_Draw_Image, window.get(), Part::Window)
+            ->Unit(benchmark::kMicrosecond);
         ratios.push_back({repaint, floor});
         // Its board picture alone, against an image of the picture's size: where the window's time goes.
         const std::string board = "Repaint_Largest_Board_Only_" + size.toStdString();
         const std::string boardFloor = "Floor_Image_Board_Only_" + size.toStdString();
-        benchmark::RegisterBenchmark(board.c_str(), Full_Repaint, window.get())->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(boardFloor.c_str(), Floor_Draw_Image, window.get())->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(board.c_str(), Full_Repaint, window.get(), Part::Board)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(boardFloor.c_str(), Floor_Draw_Image, window.get(), Part::Board)
+            ->Unit(benchmark::kMicrosecond);
         ratios.push_back({board, boardFloor});
         fullScreen.push_back(std::move(window));
     }
 
-    benchmark::RegisterBenchmark("Repaint_Largest_Board", Full_Repaint, &largest)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("Floor_Image_Largest_Board", Floor_Draw_Image, &largest)
+    benchmark::RegisterBenchmark("Repaint_Largest_Board", Full_Repaint, &largest, Part::Board)
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("Repaint_Expert_Board", Full_Repaint, &expertWindow)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("Floor_Image_Expert_Board", Floor_Draw_Image, &expertWindow)
+    benchmark::RegisterBenchmark("Floor_Image_Largest_Board", Floor_Draw_Image, &largest, Part::Board)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Repaint_Expert_Board", Full_Repaint, &expertWindow, Part::Board)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Floor_Image_Expert_Board", Floor_Draw_Image, &expertWindow, Part::Board)
         ->Unit(benchmark::kMicrosecond);
     ratios.push_back({"Repaint_Largest_Board", "Floor_Image_Largest_Board"});
     ratios.push_back({"Repaint_Expert_Board", "Floor_Image_Expert_Board"});

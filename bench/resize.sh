@@ -32,17 +32,16 @@ sizes=("700 620" "1000 900")
 read -r wx wy _ _ < <(xdotool getwindowgeometry --shell "$window" |
   awk -F= '/^X=/ {x = $2} /^Y=/ {y = $2} /^WIDTH=/ {w = $2} /^HEIGHT=/ {h = $2} END {print x, y, w, h}')
 
+shows_size() {  # shows_size <w> <h>: the window has that size and shows a grown board in it
+  find_board "$wx" "$wy" "$1" "$2" && [ "$cell" -gt 28 ] &&
+    [ "$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')" = "${1}x$2" ]
+}
 # show_size <w h>: resizes the window and waits until the board at that size shows; sets the board's place.
 show_size() {
-  local w h deadline
+  local w h
   read -r w h <<<"$1"
   xdotool windowsize "$window" "$w" "$h"
-  deadline=$((SECONDS + 20))
-  until find_board "$wx" "$wy" "$w" "$h" && [ "$cell" -gt 28 ] &&
-    [ "$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')" = "${w}x$h" ]; do
-    [ $SECONDS -lt $deadline ] || fail "waited 20 s for the board at ${w}x$h; saw: $board_seen"
-    sleep 0.2
-  done
+  await 20 "the board at ${w}x$h" shows_size "$w" "$h"
 }
 # The board at each size, found once: where its probe lies (the black line beginning the cell in the second column
 # and row, halfway down, which lies inside the window at both sizes), and the board's place for the clicks.
@@ -76,7 +75,7 @@ idle="$work/idle.txt"
 : >"$busy"
 : >"$idle"
 for ((r = 1; r <= rounds; r++)); do
-  await_scaled 60 "the user's turn" scaled_users_turn
+  await 60 "the user's turn" scaled_users_turn
   # The floor: the game idle in the user's turn.
   for _ in $(seq 20); do resize_once "$idle"; done
   # A mismatch, most likely, hands the turn to the computer: two covered cards far apart.

@@ -130,9 +130,8 @@ int Usage(const char* name) {
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     const bool board = mode == "cells" || mode == "faces";
-    if (!(board && (argc == 6 || argc == 7)) && !((mode == "reds" || mode == "colours" || mode == "grid") && argc == 6)) {
-        return Usage(argv[0]);
-    }
+    const bool area = mode == "reds" || mode == "colours" || mode == "grid";
+    if (!(board && (argc == 6 || argc == 7)) && !(area && argc == 6)) return Usage(argv[0]);
     Picture picture;
     if (const std::string why = picture.Read(stdin); !why.empty()) {
         std::fprintf(stderr, "board_shot: %s\n", why.c_str());

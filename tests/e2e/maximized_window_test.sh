@@ -18,17 +18,6 @@ screen_ppm() { import -window root -depth 8 ppm:-; }
 # shellcheck source-path=SCRIPTDIR source=scaled_board.sh
 source "$(dirname "$0")/scaled_board.sh"
 
-# await <seconds> <what> <command...>: polls the command until it succeeds, or fails naming what it waited for.
-await() {
-  local seconds=$1 what=$2 deadline
-  shift 2
-  deadline=$((SECONDS + seconds))
-  until "$@"; do
-    [ $SECONDS -lt $deadline ] || fail "waited ${seconds} s for $what; saw: ${seen:-nothing}"
-    sleep 0.2
-  done
-}
-
 # The window manager first, so that it frames the game's window as it maps.
 openbox --sm-disable >>"$work/openbox.log" 2>&1 &
 wm_pid=$!
@@ -83,14 +72,7 @@ want_cell=$(((room_w - 4) / 8))
 want_bx=$((cx + (room_w - (8 * want_cell + 4)) / 2 + 2))
 want_by=$((cy + menu + (room_h - 88 - (8 * want_cell + 4)) / 2 + 2))
 grown() { find_board "$cx" "$cy" "$ww" "$wh" && [ "$cell" -eq "$want_cell" ]; }
-await_board() {
-  local deadline=$((SECONDS + 20))
-  until grown; do
-    [ $SECONDS -lt $deadline ] || fail "waited 20 s for a board of $want_cell-pixel cells; saw: $board_seen"
-    sleep 0.2
-  done
-}
-await_board
+await 20 "a board of $want_cell-pixel cells" grown
 shot maximized
 echo "a board of $cols x $rows cells of $cell pixels, inner corner at $bx,$by"
 [ "$cols $rows" = "8 8" ] || fail "the board shows $cols x $rows cells, not Beginner's 8 x 8"
@@ -109,12 +91,12 @@ covered_cells() {  # the covered cells of the last look, "col row" a line, from 
     done
   done < <(scaled_cells cells) | awk '{a[NR] = $0} END {for (i = 1; i <= NR / 2; i++) print a[i] "\n" a[NR + 1 - i]; if (NR % 2) print a[(NR + 1) / 2]}'
 }
-face_up() { look && seen=$(state_of "$@") && [ "$seen" = f ]; }
-face_gone() { look && seen=$(state_of "$@") && [ "$seen" != f ]; }
+face_up() { look && state=$(state_of "$@") && seen="the cell showing $state" && [ "$state" = f ]; }
+face_gone() { look && state=$(state_of "$@") && seen="the cell showing $state" && [ "$state" != f ]; }
 
 # The user's turn: two covered cards clicked, far apart. A set keeps the turn with the user, who goes on; a
 # mismatch hands it to the computer.
-await_scaled 120 "the user's turn" scaled_users_turn
+await 120 "the user's turn" scaled_users_turn
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 handed=""
 for _ in $(seq 10); do
@@ -128,22 +110,22 @@ for _ in $(seq 10); do
   click ${picks[1]}
   # shellcheck disable=SC2086
   await 10 "the first card (${picks[0]}) to be covered again or taken after the second pick" face_gone ${picks[0]}
-  echo "the user picked ${picks[0]} and ${picks[1]}: $seen"
+  echo "the user picked ${picks[0]} and ${picks[1]}: the first now shows $state"
   # A set is taken and the user plays on; a mismatch, covered again, hands the turn over.
-  [ "$seen" = t ] || { handed=yes; break; }
-  await_scaled 10 "the user's turn to go on after a set" scaled_users_turn
+  [ "$state" = t ] || { handed=yes; break; }
+  await 10 "the user's turn to go on after a set" scaled_users_turn
 done
 [ -n "$handed" ] || fail "ten turns of the user never handed the turn to the computer"
 
 # The computer's turn at that size: it turns cards where the grown cells are, then hands the turn back.
-await_scaled 20 "the computer's turn after the user's mismatch" scaled_their_turn
+await 20 "the computer's turn after the user's mismatch" scaled_their_turn
 computer_shows_a_face() { scaled_their_turn && [[ "$(scaled_cells cells)" == *f* ]]; }
-await_scaled 60 "a card turned by the computer" computer_shows_a_face
+await 60 "a card turned by the computer" computer_shows_a_face
 shot computer
 echo "the computer turned a card:"
 scaled_cells cells
 settled() { scaled_users_turn && [[ "$(scaled_cells cells)" != *f* ]]; }
-await_scaled 120 "the turn to come back to the user with no card face up" settled
+await 120 "the turn to come back to the user with no card face up" settled
 echo "the turn came back to the user"
 
 maximized || fail "the window is no longer maximized: $seen"

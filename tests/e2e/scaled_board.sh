@@ -3,7 +3,7 @@
 # shellcheck shell=bash disable=SC2154,SC2034  # names the test sets, and names it reads
 # Expects: work, board_tool (board_shot), fail, and screen_ppm (prints the whole screen as a binary PPM: grim on
 # Wayland, import on X11). Defines look, find_board, scaled_cells, label_reds, scaled_users_turn,
-# scaled_their_turn, cell_middle and await_scaled; find_board sets bx, by (the board's inner corner on the
+# scaled_their_turn, cell_middle and await; find_board sets bx, by (the board's inner corner on the
 # screen), cell, cols and rows. Every reader reads the screenshot the last look took, so that what a check sees is
 # one moment of the screen; the predicates (find_board and the turns) look anew.
 #
@@ -17,12 +17,13 @@ board_seen="no look at the screen yet"
 look() { screen_ppm >"$work/screen.ppm"; }
 
 # find_board <x> <y> <w> <h>: the board within that rectangle of the screen, from the black lines that begin its
-# cells; false, with board_seen saying what was seen, when no grid shows.
+# cells; false when no grid shows. Either way board_seen and seen say what was seen.
 find_board() {
   local answer
   look
-  answer=$("$board_tool" grid "$@" <"$work/screen.ppm") || { board_seen=${answer:-nothing}; return 1; }
+  answer=$("$board_tool" grid "$@" <"$work/screen.ppm") || { board_seen=${answer:-nothing}; seen=$board_seen; return 1; }
   board_seen=$answer
+  seen=$board_seen
   read -r _ bx by cell cols rows <<<"$answer"
 }
 
@@ -45,18 +46,22 @@ cell_middle() {  # cell_middle <col> <row>: the screen's x and y of that cell's 
   echo "$((bx + ($1 - 1) * cell + cell / 2)) $((by + ($2 - 1) * cell + cell / 2))"
 }
 
-# await_scaled <seconds> <what> <command...>: polls the command until it succeeds; fails after that many seconds,
-# naming what it waited for and showing the board and the labels as the last look saw them.
-await_scaled() {
+# await <seconds> <what> <command...>: polls the command until it succeeds; fails after that many seconds, naming
+# what it waited for and what was seen: what the command put in seen, or else the board and the labels as the last
+# look saw them.
+await() {
   local seconds=$1 what=$2 deadline
   shift 2
   deadline=$((SECONDS + seconds))
-  while ! "$@"; do
+  seen=""
+  until "$@"; do
     if [ $SECONDS -ge $deadline ]; then
-      fail "waited ${seconds} s for $what; saw the board
+      [ -n "$seen" ] || seen="the board
 $(scaled_cells cells 2>&1)
 with $(label_reds you) red pixels at \"You:\" and $(label_reds me) at \"Me:\""
+      fail "waited ${seconds} s for $what; saw $seen"
     fi
+    seen=""
     sleep 0.2
   done
 }

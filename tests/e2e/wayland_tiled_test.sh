@@ -18,12 +18,8 @@ screen_ppm() { grim -t ppm -; }
 source "$(dirname "$0")/scaled_board.sh"
 
 # The output is 1280 x 1024 and sway draws no borders: the only tile is the whole output.
-tile() { [ "$(window_rect Tessel)" = "0 0 1280 1024" ]; }
-deadline=$((SECONDS + 20))
-until tile; do
-  [ $SECONDS -lt $deadline ] || fail "waited 20 s for the window to fill the tile 0,0 1280x1024; saw \"$(window_rect Tessel)\""
-  sleep 0.1
-done
+tile() { seen="the window at $(window_rect Tessel)"; [ "$(window_rect Tessel)" = "0 0 1280 1024" ]; }
+await 20 "the window to fill the tile 0,0 1280x1024" tile
 floats=$(swaymsg -t get_tree | jq -r '[.. | objects | select(.type? == "floating_con" and .name == "Tessel")] | length')
 [ "$floats" -eq 0 ] || fail "the window floats instead of taking its tile"
 read -r wx wy ww wh <<<"$(window_rect Tessel)"
@@ -32,11 +28,7 @@ client_bottom=$((wy + wh))
 
 # The board is painted at the tile's size once the window has taken it.
 grown() { find_board "$wx" "$wy" "$ww" "$wh" && [ "$cell" -gt 28 ]; }
-deadline=$((SECONDS + 20))
-until grown; do
-  [ $SECONDS -lt $deadline ] || fail "waited 20 s for a board of cells larger than 28 pixels; saw: $board_seen"
-  sleep 0.2
-done
+await 20 "a board of cells larger than 28 pixels" grown
 shot tiled
 echo "tile ${ww}x$wh: a board of $cols x $rows cells of $cell pixels, inner corner at $bx,$by"
 [ "$cols $rows" = "8 8" ] || fail "the board shows $cols x $rows cells, not Beginner's 8 x 8"
@@ -54,7 +46,7 @@ below=$((client_bottom - 88 - (by + rows * cell + 2)))
   fail "cells of $((cell + 1)) pixels would fit too: $((left + right)) pixels spare across, about $((2 * below)) down"
 
 # A user's turn at that size: two covered cards, clicked in the middles of their cells, turn there.
-await_scaled 60 "the user's turn" scaled_users_turn
+await 60 "the user's turn" scaled_users_turn
 picks=()
 row=0
 while read -r line; do
@@ -68,7 +60,7 @@ while read -r line; do
   done
 done < <(scaled_cells cells)
 [ ${#picks[@]} -eq 2 ] || fail "no two covered cards in the first and last rows: $(scaled_cells cells)"
-face_up() { look && [ "$(state_of "$@")" = f ]; }
+face_up() { look && state=$(state_of "$@") && seen="the cell showing $state" && [ "$state" = f ]; }
 click() {  # click <col> <row>
   # shellcheck disable=SC2046
   input move $(cell_middle "$1" "$2")
@@ -78,17 +70,17 @@ click() {  # click <col> <row>
 # shellcheck disable=SC2086
 click ${picks[0]}
 # shellcheck disable=SC2086
-await_scaled 10 "the first card clicked (${picks[0]}) to show its face" face_up ${picks[0]}
+await 10 "the first card clicked (${picks[0]}) to show its face" face_up ${picks[0]}
 # shellcheck disable=SC2086
 click ${picks[1]}
 # The second face shows for the flip time, 1 s, then both cards cover again or, a set, are taken.
 # shellcheck disable=SC2086
 second_seen() { look && [[ "$(state_of ${picks[1]})" == [ft] ]]; }
-await_scaled 10 "the second card clicked (${picks[1]}) to show its face" second_seen
+await 10 "the second card clicked (${picks[1]}) to show its face" second_seen
 shot turned
 # shellcheck disable=SC2086
 settled() { look && [[ "$(state_of ${picks[0]})$(state_of ${picks[1]})" == [ct][ct] ]]; }
-await_scaled 20 "the two cards to be covered again or taken" settled
+await 20 "the two cards to be covered again or taken" settled
 echo "the user's picks ${picks[0]} and ${picks[1]} turned at $cell pixels"
 tile || fail "the window left its tile during the turn: $(window_rect Tessel)"
 echo "PASS"
