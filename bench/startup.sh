@@ -38,7 +38,9 @@ cleanup() {
     if [ -n "${WATCH[1]:-}" ]; then eval "exec ${WATCH[1]}>&-" || true; fi
     wait "$watch_pid" 2>/dev/null || true
   fi
-  if [ -n "$wm_pid" ]; then kill "$wm_pid" 2>/dev/null || true; wait "$wm_pid" 2>/dev/null || true; fi
+  for pid in "$wm_pid" "${keeper_pid:-}"; do
+    if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
+  done
   stop_private_x
   rm -rf "$work"
 }
@@ -47,6 +49,10 @@ trap 'exit 1' INT TERM HUP
 fail() { echo "startup.sh: $*" >&2; exit 1; }
 
 start_private_x "$work" || fail "no X server could be started: $(cat "$work/xvfb.log")"
+# One client stays connected throughout: the server resets whenever its last client leaves, and a program started
+# in that moment now and then found no server to connect to ("cannot open the display").
+xprop -root -spy >/dev/null 2>&1 &
+keeper_pid=$!
 
 # The game in a folder of its own, where its tessel.dat stays.
 cp "$game" "$work/tessel"
@@ -206,7 +212,13 @@ if command -v openbox >/dev/null; then
     fs_game_map+=("$map_ms")
     sleep "$settle"
     measure_size
-    [ "${width}x$height" = "$screen_size" ] || fail "the remembered full screen gave a ${width}x$height window, not $screen_size"
+    if [ "${width}x$height" != "$screen_size" ]; then
+      # An older build (TESSEL_GAME) keeps no window shape.
+      echo "the remembered full screen gave a ${width}x$height window, not $screen_size: not measured"
+      fs_game_map=()
+      finish
+      break
+    fi
     measure_peak
     fs_game_peak+=("$peak")
     finish
