@@ -1,8 +1,8 @@
 // The least a Qt Widgets window of the game's kind costs to start: a menu bar and one painted widget, for startup.sh.
 //
-// Usage: floor_window WIDTH HEIGHT
+// Usage: floor_window WIDTH HEIGHT | floor_window full-screen
 // Shows a window titled "Floor" of that outer size (pixels, menu bar
-// included) in the game's style, and runs until it is closed.
+// included), or full screen, in the game's style, and runs until it is closed.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -32,12 +32,11 @@ protected:
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s WIDTH HEIGHT\n", argv[0]);
+    const bool fullScreen = argc == 2 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("full-screen");
+    if (argc != 3 && !fullScreen) {
+        std::fprintf(stderr, "usage: %s WIDTH HEIGHT | %s full-screen\n", argv[0], argv[0]);
         return 2;
     }
-    const int width = QString::fromLocal8Bit(argv[1]).toInt();
-    const int height = QString::fromLocal8Bit(argv[2]).toInt();
     QApplication::setStyle(QStringLiteral("Fusion"));
 
     QMainWindow window;
@@ -48,7 +47,11 @@ int main(int argc, char* argv[]) {
     game->addAction(QStringLiteral("E&xit"), &app, &QApplication::quit);
     window.menuBar()->addMenu(QStringLiteral("&Help"))->addAction(QStringLiteral("&About"));
     window.setCentralWidget(new PaintedWidget(&window));
-    window.setFixedSize(width, height);
-    window.show();
+    if (fullScreen) {
+        window.showFullScreen();
+    } else {
+        window.setFixedSize(QString::fromLocal8Bit(argv[1]).toInt(), QString::fromLocal8Bit(argv[2]).toInt());
+        window.show();
+    }
     return app.exec();
 }

@@ -2,7 +2,8 @@
 //
 // Usage: map_watch NAME PROGRAM [ARGUMENTS...]
 // Prints "mapped MILLISECONDS PID WINDOW" once the X server maps a top-level
-// window whose WM_NAME is NAME (or "timeout" after 30 s), then reads commands,
+// window whose WM_NAME is NAME (or "timeout" after 30 s; under a window manager
+// that frames windows, once it maps the frame that holds it), then reads commands,
 // one a line, from standard input:
 //   hwm    -> "hwm KILOBYTES"  the program's VmHWM so far (/proc/PID/status)
 //   size   -> "size W H"       the window's size in pixels
@@ -42,16 +43,30 @@ bool Has_Name(Display* display, Window window, const char* name) {
     return same;
 }
 
-// Waits for the map of a window called name; 0 when none came in time.
+// The window called name among window and the windows it holds, a window manager's frame being a few levels deep;
+// 0 for none.
+Window Named_Within(Display* display, Window window, const char* name, int depth) {
+    if (Has_Name(display, window, name)) return window;
+    if (depth == 0) return 0;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count)) return 0;
+    Window found = 0;
+    for (unsigned i = 0; i < count && !found; ++i) found = Named_Within(display, children[i], name, depth - 1);
+    if (children) XFree(children);
+    return found;
+}
+
+// Waits for the map of a window called name, or of a frame holding it; 0 when none came in time.
 Window Wait_For_Map(Display* display, const char* name, double deadline) {
     const int fd = ConnectionNumber(display);
     while (Now_Ms() < deadline) {
         while (XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == MapNotify && !event.xmap.override_redirect &&
-                Has_Name(display, event.xmap.window, name)) {
-                return event.xmap.window;
+            if (event.type == MapNotify && !event.xmap.override_redirect) {
+                if (const Window named = Named_Within(display, event.xmap.window, name, 3)) return named;
             }
         }
         pollfd p{fd, POLLIN, 0};

@@ -13,6 +13,11 @@
 # writes it, so each start reads a settings file and none goes on from the Expert of the run before. Its peak
 # memory at Expert is read after choosing Game > Expert with the keyboard (the command does nothing while the
 # computer plays, so it is chosen until the window takes the Expert size), against the floor started at that size.
+#
+# Then a start at a remembered full screen: the settings file says window=full-screen, and a window manager
+# (openbox, started for this part only) puts the window full screen as it maps it, as a desktop does; the floor is
+# the minimal window shown full screen under the same window manager. map_watch then sees the map of the frame
+# that holds the window.
 set -euo pipefail
 
 runs=${1:-15}
@@ -26,12 +31,16 @@ floor="$build/bench/floor_window"
 require "$game" "$watch" "$floor"
 work=$(mktemp -d)
 watch_pid=""
+wm_pid=""
 cleanup() {
   # Closing the watcher's input ends it, and it ends the program it started.
   if [ -n "$watch_pid" ]; then
     if [ -n "${WATCH[1]:-}" ]; then eval "exec ${WATCH[1]}>&-" || true; fi
     wait "$watch_pid" 2>/dev/null || true
   fi
+  for pid in "$wm_pid" "${keeper_pid:-}"; do
+    if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
+  done
   stop_private_x
   rm -rf "$work"
 }
@@ -40,6 +49,10 @@ trap 'exit 1' INT TERM HUP
 fail() { echo "startup.sh: $*" >&2; exit 1; }
 
 start_private_x "$work" || fail "no X server could be started: $(cat "$work/xvfb.log")"
+# One client stays connected throughout: the server resets whenever its last client leaves, and a program started
+# in that moment now and then found no server to connect to ("cannot open the display").
+xprop -root -spy >/dev/null 2>&1 &
+keeper_pid=$!
 
 # The game in a folder of its own, where its tessel.dat stays.
 cp "$game" "$work/tessel"
@@ -182,6 +195,49 @@ for ((run = 1; run <= runs; run++)); do
   printf 'run %d of %d done\n' "$run" "$runs"
 done
 
+fs_game_map=() fs_game_peak=() fs_floor_map=() fs_floor_peak=()
+screen_size=$(xdpyinfo | awk '/dimensions:/ {print $2}')
+if command -v openbox >/dev/null; then
+  openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  deadline=$((SECONDS + 20))
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    [ $SECONDS -lt $deadline ] || fail "openbox did not take the screen: $(tail -3 "$work/openbox.log")"
+    sleep 0.1
+  done
+  for ((run = 1; run <= runs; run++)); do
+    beginner_settings
+    echo window=full-screen >>"$XDG_CONFIG_HOME/tessel/tessel.conf"
+    start Tessel "$work/tessel"
+    fs_game_map+=("$map_ms")
+    sleep "$settle"
+    measure_size
+    if [ "${width}x$height" != "$screen_size" ]; then
+      # An older build (TESSEL_GAME) keeps no window shape.
+      echo "the remembered full screen gave a ${width}x$height window, not $screen_size: not measured"
+      fs_game_map=()
+      finish
+      break
+    fi
+    measure_peak
+    fs_game_peak+=("$peak")
+    finish
+
+    start Floor "$floor" full-screen
+    fs_floor_map+=("$map_ms")
+    sleep "$settle"
+    measure_peak
+    fs_floor_peak+=("$peak")
+    finish
+    printf 'full screen: run %d of %d done\n' "$run" "$runs"
+  done
+  kill "$wm_pid" 2>/dev/null || true
+  wait "$wm_pid" 2>/dev/null || true
+  wm_pid=""
+else
+  echo "openbox is not installed (tools/setup.sh --running-tests): the start at a remembered full screen is not measured"
+fi
+
 m() { if (($#)); then printf '%s\n' "$@" | median; else echo nan; fi; }
 g_map=$(m "${game_map[@]}")
 g_peak=$(m "${game_peak[@]}")
@@ -196,8 +252,16 @@ printf '  %-38s %9s ms %9s kB\n' "Tessel, started at Beginner" "$g_map" "$g_peak
 printf '  %-38s %9s    %9s kB\n' "Tessel, after Game > Expert" "" "$g_expert_peak"
 printf '  %-38s %9s ms %9s kB\n' "floor at ${beginner_w}x${beginner_h} (Beginner)" "$f_map" "$f_peak"
 printf '  %-38s %9s ms %9s kB\n' "floor at ${expert_w}x${expert_h} (Expert)" "$fe_map" "$fe_peak"
+g_fs_map=$(m "${fs_game_map[@]+"${fs_game_map[@]}"}")
+g_fs_peak=$(m "${fs_game_peak[@]+"${fs_game_peak[@]}"}")
+f_fs_map=$(m "${fs_floor_map[@]+"${fs_floor_map[@]}"}")
+f_fs_peak=$(m "${fs_floor_peak[@]+"${fs_floor_peak[@]}"}")
+printf '  %-38s %9s ms %9s kB\n' "Tessel, remembered full screen $screen_size" "$g_fs_map" "$g_fs_peak"
+printf '  %-38s %9s ms %9s kB\n' "floor, full screen (both under openbox)" "$f_fs_map" "$f_fs_peak"
 echo "Ratios to the floor (goals: start 1.05, peak memory 1.08):"
 printf '  %-58s %s\n' "start, Tessel at Beginner / floor at Beginner size" "$(ratio "$g_map" "$f_map")"
 printf '  %-58s %s\n' "start, Tessel at Beginner / floor at Expert size" "$(ratio "$g_map" "$fe_map")"
 printf '  %-58s %s\n' "peak memory, Tessel at Beginner / floor at Beginner size" "$(ratio "$g_peak" "$f_peak")"
 printf '  %-58s %s\n' "peak memory, Tessel at Expert / floor at Expert size" "$(ratio "$g_expert_peak" "$fe_peak")"
+printf '  %-58s %s\n' "start, Tessel full screen / floor full screen" "$(ratio "$g_fs_map" "$f_fs_map")"
+printf '  %-58s %s\n' "peak memory, Tessel full screen / floor full screen" "$(ratio "$g_fs_peak" "$f_fs_peak")"

@@ -38,6 +38,8 @@ running_tests=(
   clang libclang-rt-14-dev
   # The end-to-end tests on X11: a private server, input, its tools, screenshots read with ImageMagick
   xvfb xdotool x11-utils imagemagick
+  # ... a real window manager that maximizes the game's window, and its command-line remote
+  openbox wmctrl
   # ... and on Wayland: a headless compositor, its screenshot tool, its tree read as JSON
   sway grim jq
   # The screen reader's end-to-end test: a D-Bus session, the accessibility bus and a listener on it

@@ -9,6 +9,10 @@
 //       taps the key (press and release, through the X server's test extension, to the focused window), then
 //       looks at the pixel at X Y about every millisecond and prints "seen after MS ms" once it shows the colour,
 //       or "not seen after SECONDS s" (and exits with 1): how long the program took to answer the key on screen
+//   screen_watch resize_until WINDOW W H X Y RRGGBB SECONDS
+//       asks the X server to resize the window (its id, decimal or 0x hex) to W x H, then looks at the pixel at X Y
+//       as key_until does: how long the program took from the request to the frame at the new size; "shown before"
+//       (and exit status 3), resizing nothing, when the pixel shows the colour already
 //   screen_watch watch X Y COLS ROWS SECONDS  samples the board about every millisecond and prints
 //       "MS press GAP" for each press of the first mouse button,
 //       "MS shown COL ROW GAP" / "MS hidden COL ROW GAP" for each face that appears or vanishes,
@@ -101,16 +105,19 @@ private:
 
 int Arg(char** argv, int i) { return std::atoi(argv[i]); }
 
-int Key_Until(Display* display, const char* keysym, int x, int y, std::uint32_t colour, double seconds) {
-    const KeySym sym = XStringToKeysym(keysym);
-    const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(display, sym);
-    if (code == 0) {
-        std::fprintf(stderr, "screen_watch: no key %s on this keyboard\n", keysym);
-        return 2;
-    }
+// Does what `act` asks of the X server, then times how soon the pixel at x, y shows the colour. With `fresh`, a
+// pixel that shows it already is no measurement: "shown before" and 3.
+template <class Act>
+int Act_Until(Display* display, Act act, int x, int y, std::uint32_t colour, double seconds, bool fresh = false) {
     Grabber grabber(display, x, y, 1, 1);
-    XTestFakeKeyEvent(display, code, True, CurrentTime);
-    XTestFakeKeyEvent(display, code, False, CurrentTime);
+    if (fresh) {
+        grabber.Grab();
+        if (grabber.Pixel(0, 0) == colour) {
+            std::printf("shown before\n");
+            return 3;
+        }
+    }
+    act();
     XSync(display, False);
     const double start = Now_Ms();
     while (Now_Ms() - start < seconds * 1e3) {
@@ -123,6 +130,20 @@ int Key_Until(Display* display, const char* keysym, int x, int y, std::uint32_t 
     }
     std::printf("not seen after %g s\n", seconds);
     return 1;
+}
+
+int Key_Until(Display* display, const char* keysym, int x, int y, std::uint32_t colour, double seconds) {
+    const KeySym sym = XStringToKeysym(keysym);
+    const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(display, sym);
+    if (code == 0) {
+        std::fprintf(stderr, "screen_watch: no key %s on this keyboard\n", keysym);
+        return 2;
+    }
+    const auto tap = [&] {
+        XTestFakeKeyEvent(display, code, True, CurrentTime);
+        XTestFakeKeyEvent(display, code, False, CurrentTime);
+    };
+    return Act_Until(display, tap, x, y, colour, seconds);
 }
 
 int Watch(Display* display, int x, int y, int cols, int rows, double seconds) {
@@ -185,11 +206,12 @@ int Watch(Display* display, int x, int y, int cols, int rows, double seconds) {
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     const bool known = ((mode == "cells" || mode == "faces" || mode == "reds") && argc == 6) ||
-                       ((mode == "watch" || mode == "key_until") && argc == 7);
+                       ((mode == "watch" || mode == "key_until") && argc == 7) ||
+                       (mode == "resize_until" && argc == 9);
     if (!known) {
         std::fprintf(stderr,
                      "usage: %s cells|faces X Y COLS ROWS | reds X Y W H | watch X Y COLS ROWS SECONDS\n"
-                     "       %s key_until KEYSYM X Y RRGGBB SECONDS\n",
+                     "       %s key_until KEYSYM X Y RRGGBB SECONDS | resize_until WINDOW W H X Y RRGGBB SECONDS\n",
                      argv[0], argv[0]);
         return 2;
     }
@@ -201,6 +223,14 @@ int main(int argc, char** argv) {
     if (mode == "key_until") {
         return Key_Until(display, argv[2], Arg(argv, 3), Arg(argv, 4),
                          static_cast<std::uint32_t>(std::strtoul(argv[5], nullptr, 16)), std::atof(argv[6]));
+    }
+    if (mode == "resize_until") {
+        const Window window = std::strtoul(argv[2], nullptr, 0);
+        const auto resize = [&] {
+            XResizeWindow(display, window, static_cast<unsigned>(Arg(argv, 3)), static_cast<unsigned>(Arg(argv, 4)));
+        };
+        return Act_Until(display, resize, Arg(argv, 5), Arg(argv, 6),
+                         static_cast<std::uint32_t>(std::strtoul(argv[7], nullptr, 16)), std::atof(argv[8]), true);
     }
     const int x = Arg(argv, 2);
     const int y = Arg(argv, 3);

@@ -3,9 +3,9 @@
 # ended on every way out; sourced by the test scripts.
 # shellcheck shell=bash
 # Expects: binary (the program), input_tool (wayland_input), board_tool (board_shot), keep (a folder for the
-# screenshots, or empty). Sets: work, game_pid; defines fail, input, key, park, shot, start_game, window_rect,
-# await_window, await_gone, place, board, reds, users_turn, their_turn, click_cell, custom_board, process_gone and
-# ended.
+# screenshots, or empty), and tiled set where the test wants the window tiled. Sets: work, game_pid; defines fail,
+# input, key, park, shot, start_game, window_rect, await_window, await_gone, place, board, reds, users_turn,
+# their_turn, click_cell, custom_board, process_gone and ended.
 # The program starts on its own choice of platform, which must be Wayland: its window is looked for in sway's
 # tree, and without Xwayland and DISPLAY no X window could appear anyway.
 for tool in sway swaymsg grim jq; do
@@ -34,7 +34,11 @@ fail() {
 
 # shellcheck source-path=SCRIPTDIR source=start_sway.sh
 source "$(dirname "${BASH_SOURCE[0]}")/start_sway.sh"
-start_sway "$work" || fail "sway did not start: $(tail -5 "$work/sway.log")"
+# The tests look at the game at its actual size, as a floating window shows it: sway tiles a window that can be
+# resized. A test of the tiled window sets tiled.
+floating=()
+[ -n "${tiled:-}" ] || floating=('for_window [app_id="^io\.github\.tessel_game\.Tessel$"] floating enable')
+start_sway "$work" "${floating[@]}" || fail "sway did not start: $(tail -5 "$work/sway.log")"
 unset QT_QPA_PLATFORM  # the unit tests' offscreen platform; these tests need the compositor
 
 # input <command>: a command of wayland_input (move X Y, click, key CHORD..., ...), once the compositor has it;
