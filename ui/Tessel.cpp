@@ -66,6 +66,8 @@ QFont Status_Font(double scale = 1.0) {
 
 // A resize the player is still dragging is not written to the settings file at every step.
 constexpr int kWindowSettlesMs = 500;
+// How long a window waits for the compositor to give it the size it asked for before it may be resized freely again.
+constexpr int kSizeHoldMs = 1000;
 
 // A title bar's icon, buttons and margins beside its text, in pixels.
 constexpr int kTitleBarExtraPixels = 60;
@@ -134,6 +136,10 @@ Tessel::Tessel(RandomSource* random)
     keepWindowTimer_->setSingleShot(true);
     keepWindowTimer_->setInterval(kWindowSettlesMs);
     connect(keepWindowTimer_, &QTimer::timeout, this, [this] { Keep_Window_Now(); });
+    sizeHold_ = new QTimer(this);
+    sizeHold_->setSingleShot(true);
+    sizeHold_->setInterval(kSizeHoldMs);
+    connect(sizeHold_, &QTimer::timeout, this, [this] { Lift_Size_Hold(); });
 
     boardView_ = new BoardView(state_, *this, client_);
     // Every control keeps the game's name for it as its object name (PieceUp, Mould0..11, SpielerBar, HumPerC,
@@ -450,7 +456,22 @@ int Tessel::Cell_Fitting_Screen(int cell) const {
 void Tessel::Size_For_Cell(int cell) {
     const QSize client = Client_For_Cell(layoutRows_, layoutCols_, Cell_Fitting_Screen(cell), smallestClient_);
     askedSize_ = QSize(client.width(), client.height() + Menu_Height(client.width()));
+    // On Wayland the compositor has the last word on a window's size, and one that keeps a floating window's size
+    // (sway) answers a request for a smaller one with the old size unless the window may not be larger. So there
+    // the window holds its largest size at what it asks for for a second, long enough for the compositor's answer;
+    // Qt takes the size at once, before that answer, so the hold cannot end when the size is reached. An X window
+    // manager and the offscreen screen give the size asked for.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && isVisible()) {
+        setMaximumSize(askedSize_.expandedTo(minimumSize()));
+        sizeHold_->start();
+    }
     resize(askedSize_);
+}
+
+void Tessel::Lift_Size_Hold() {
+    if (!sizeHold_->isActive()) return;
+    sizeHold_->stop();
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 void Tessel::Keep_On_Screen() {
@@ -536,6 +557,7 @@ void Tessel::Zoom_Out() { Zoom_To(Zoom_Out_Cell(layout_.cell)); }
 void Tessel::Actual_Size() { Zoom_To(kCellPixels); }
 
 void Tessel::Toggle_Full_Screen() {
+    Lift_Size_Hold();
     if (isFullScreen()) {
         if (maximizedBeforeFullScreen_) {
             showMaximized();

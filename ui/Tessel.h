@@ -135,6 +135,7 @@ private:
     void Note_Players_Size();
     // A normal window sized for cells of `cell` pixels, or as large as the screen's free area allows.
     void Size_For_Cell(int cell);
+    void Lift_Size_Hold();
     // The largest cell up to `cell` whose window fits the screen's free area.
     int Cell_Fitting_Screen(int cell) const;
     // Moves a normal window back inside the screen's free area where it juts out.
@@ -208,6 +209,8 @@ private:
     int facePicturesCell_ = 0;
     qreal facePicturesRatio_ = 0;
     QTimer* keepWindowTimer_ = nullptr;
+    // Runs while the window holds its largest size at the size it asked for (Size_For_Cell).
+    QTimer* sizeHold_ = nullptr;
     // What the settings file holds of the window, so that an unchanged window writes nothing.
     int keptCell_ = kCellPixels;
     WindowShape keptShape_ = WindowShape::Normal;
