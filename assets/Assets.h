@@ -22,7 +22,7 @@ QPixmap Icon_Pixmap(int side, qreal devicePixelRatio);
 // and at any other density the face drawn anew for that many pixels, with the pixmap's ratio set to it.
 QPixmap Face_Pixmap(int image, qreal devicePixelRatio);
 
-// What face image 1..55 shows, in a few words for a screen reader ("green half-filled heart"), in the player's
+// What face image 1..55 shows, in a few words for a screen reader ("green heart"), in the player's
 // language; empty for any other number (assets/FaceNames.cpp).
 QString Face_Name(int image);
 // The English name of face image 1..55, the key of its translation; null for any other number.

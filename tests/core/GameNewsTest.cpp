@@ -98,7 +98,7 @@ int Check_News(const NewsSurface& s) {
                 EXPECT_TRUE(turnToTell) << "a turn told that did not change";
                 EXPECT_EQ(red, text == "Announce(Your turn.)" ? Who::Human : Who::Computer);
                 turnToTell = false;
-            } else if (Starts(text, "Announce(You take a set: ") || Starts(text, "Announce(I take a set: ")) {
+            } else if (Starts(text, "Announce(You take a set: ") || text == "Announce(My set.)") {
                 ADD_FAILURE() << "a set told that no counter showed";
             } else if (m.humSets + m.pcSets == m.totalSets && Starts(text, "Announce(Game over")) {
                 ADD_FAILURE() << "the result told apart from the last set";
@@ -134,8 +134,9 @@ int Check_News(const NewsSurface& s) {
                     return -1;
                 }
                 const NewsSurface::Moment m = s.moments[news];
-                toTell = (human ? "You take a set: face " : "I take a set: face ") + std::to_string(m.lastFace) +
-                         (human ? ". You have " : ". I have ") + std::to_string(a) + " set(s).";
+                toTell = human ? "You take a set: face " + std::to_string(m.lastFace) + ". You have " +
+                                     std::to_string(a) + " set(s)."
+                               : "My set.";
                 if (m.humSets + m.pcSets == m.totalSets) {
                     if (i + 2 >= s.calls.size()) {
                         ADD_FAILURE() << "the last set or the result not told";
@@ -292,7 +293,7 @@ TEST(GameNews, TurnsCardsAndSetsAreToldInTheirOrder) {
                                   "My turn.",
                                   "cell " + std::to_string(theirs),
                                   "cell " + std::to_string(theirPair),
-                                  "I take a set: " + t.Face_Of(theirs) + ". I have 1 set(s).",
+                                  "My set.",
                                   "cell " + std::to_string(last[0]),
                                   "cell " + std::to_string(last[1]),
                                   "Your turn.",
@@ -321,8 +322,8 @@ TEST(GameNews, TheLastSetTellsTheResult) {
     const Case cases[] = {
         {Player::Human, 3, 1, 5, {"You take a set: face 7. You have 3 set(s)."}},
         {Player::Human, 3, 2, 5, {"You take a set: face 7. You have 3 set(s).", "Game over: you win, 3 set(s) to 2."}},
-        {Player::Computer, 1, 1, 2, {"I take a set: face 7. I have 1 set(s).", "Game over: a draw, 1 set(s) each."}},
-        {Player::Computer, 0, 10, 10, {"I take a set: face 7. I have 10 set(s).", "Game over: I win, 10 set(s) to 0."}},
+        {Player::Computer, 1, 1, 2, {"My set.", "Game over: a draw, 1 set(s) each."}},
+        {Player::Computer, 0, 10, 10, {"My set.", "Game over: I win, 10 set(s) to 0."}},
         {Player::Human, 4, 6, 10, {"You take a set: face 7. You have 4 set(s).", "Game over: I win, 6 set(s) to 4."}},
     };
     for (const Case& c : cases) {

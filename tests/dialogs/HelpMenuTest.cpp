@@ -75,6 +75,7 @@ TEST(HelpPage, ShowsItsTextsWordForWord) {
         {180, 7800,
          "Keys pressed while cards are shown or the computer plays are handled when the game is ready, as clicks are.",
          false, false},
+        {180, 8280, "S says the score: your sets and mine.", false, false},
     };
     Help help;
     EXPECT_EQ(help.windowTitle(), "Help for Tessel");
