@@ -18,6 +18,13 @@ public:
         if (t == QAccessible::Value) return QString::number(Bar()->Sets());
         return QAccessibleWidget::text(t);
     }
+    // Read-only, as its counter.
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.focusable = false;
+        return state;
+    }
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
