@@ -66,13 +66,15 @@ struct NewsGame {
 };
 
 // Walks the recorded calls of whole games and checks the news against what the window was told: a deal and each
-// change of the red label are told as a turn, every card shown, by either player, as its cell, every count
+// change of the red label are told as a turn (the computer's ahead of its label, with the user's last card of a turn
+// without a set, whose covering follows), every card shown, by either player, as its cell, every count
 // that rises as that player's set with its face and count, and the last set of a game with the result. Each is
 // told once, by the very next call, so at the same moment; nothing else is told. Returns the games that ended.
 int Check_News(const NewsSurface& s) {
     enum class Who { Nobody, Human, Computer };
     Who red = Who::Nobody;
     bool turnToTell = false;
+    bool toldAhead = false;  // the computer's turn told with the user's last card, its label still to change
     std::string toTell;  // the news the next call must be, if any
     int sets[2] = {0, 0};
     std::size_t news = 0;
@@ -94,7 +96,12 @@ int Check_News(const NewsSurface& s) {
                 return -1;
             }
             const NewsSurface::Moment m = s.moments[news++];
-            if (text == "Announce(Your turn.)" || text == "Announce(My turn.)") {
+            if (text == "Announce(My turn.)" && red == Who::Human && !turnToTell) {
+                EXPECT_FALSE(toldAhead) << "the computer's turn told twice";
+                EXPECT_TRUE(i >= 3 && Starts(s.calls[i - 3].text, "Announce(cell "))
+                    << "the computer's turn told ahead, but not with the user's last card";
+                toldAhead = true;
+            } else if (text == "Announce(Your turn.)" || text == "Announce(My turn.)") {
                 EXPECT_TRUE(turnToTell) << "a turn told that did not change";
                 EXPECT_EQ(red, text == "Announce(Your turn.)" ? Who::Human : Who::Computer);
                 turnToTell = false;
@@ -116,9 +123,11 @@ int Check_News(const NewsSurface& s) {
             red = Who::Nobody;  // a deal: who begins is told
         } else if (text == "Set_Label_Colour(Human,Red)" || text == "Set_Label_Colour(Computer,Red)") {
             const Who now = text == "Set_Label_Colour(Human,Red)" ? Who::Human : Who::Computer;
-            if (now != red) turnToTell = true;
+            if (now != red) turnToTell = !(now == Who::Computer && toldAhead);
+            if (now == Who::Computer) toldAhead = false;
             red = now;
         } else if (std::sscanf(text.c_str(), "Show_Piece(%d,%d,%d,%d)", &a, &b, &cell, &slot) == 4) {
+            EXPECT_FALSE(toldAhead) << "a card shown after the computer's turn was told, before the turn passed";
             toTell = "cell " + std::to_string(cell);
         } else if (std::sscanf(text.c_str(), "Set_Bar_Range(%15[^,],%d)", who, &a) == 2) {
             sets[std::string(who) == "Human" ? 0 : 1] = 0;
