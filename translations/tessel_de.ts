@@ -138,7 +138,7 @@ Version %1</translation>
     <name>CommandLine</name>
     <message>
         <source>Tessel, a card game of concentration for one player against the computer.</source>
-        <translation>Tessel, ein Konzentrationsspiel mit Karten für einen Spieler gegen den Computer.</translation>
+        <translation>Tessel, ein Gedächtnisspiel mit Karten für einen Spieler gegen den Computer.</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
@@ -147,11 +147,11 @@ Version %1</translation>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <extracomment>%1 is the option as given, without its dashes.</extracomment>
-        <translation>Unbekannte Option &apos;%1&apos;.</translation>
+        <translation>Unbekannte Option „%1“.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
+        <translation>Unerwartetes Argument „%1“.</translation>
     </message>
 </context>
 <context>
@@ -251,7 +251,7 @@ Version %1</translation>
     </message>
     <message>
         <source>tessel: cannot open a display: %1</source>
-        <translation>tessel: Keine Anzeige kann geöffnet werden: %1</translation>
+        <translation>tessel: Es lässt sich keine Anzeige öffnen: %1</translation>
     </message>
 </context>
 <context>

@@ -138,7 +138,7 @@ Versión %1</translation>
     <name>CommandLine</name>
     <message>
         <source>Tessel, a card game of concentration for one player against the computer.</source>
-        <translation>Tessel, un juego de cartas de concentración para un jugador contra el ordenador.</translation>
+        <translation>Tessel, un juego de memoria con cartas para un jugador contra el ordenador.</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>

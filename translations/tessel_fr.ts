@@ -138,7 +138,7 @@ Version %1</translation>
     <name>CommandLine</name>
     <message>
         <source>Tessel, a card game of concentration for one player against the computer.</source>
-        <translation>Tessel, un jeu de cartes de concentration pour un joueur contre l’ordinateur.</translation>
+        <translation>Tessel, un jeu de mémoire pour un joueur contre l’ordinateur.</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>

@@ -89,7 +89,7 @@ zcat "$share/doc/tessel/changelog.gz" | head -1 | grep -q "^tessel ($version) " 
 
 # The languages are built into the program: each answers in its own words. The pseudo-languages of the tests are
 # not: the package holds no folder of them (the table above), and the program has none built in.
-for case in "de|Tessel, ein Konzentrationsspiel " "fr|Tessel, un jeu de cartes " "es|Tessel, un juego de cartas " \
+for case in "de|Tessel, ein Gedächtnisspiel " "fr|Tessel, un jeu de mémoire " "es|Tessel, un juego de memoria " \
             "en_XA|Tessel, a card game " "ar_XB|Tessel, a card game "; do
   language=${case%%|*}
   said=$(LANGUAGE=$language "$work/root/usr/games/tessel" --help | sed -n 2p)
