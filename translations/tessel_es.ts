@@ -654,8 +654,8 @@ Experto, para el modo experto con 8 cartas por grupo, 50 grupos y una profundida
     <message numerus="yes">
         <source>You have finished %n game(s) at Match Me.</source>
         <translation>
-            <numerusform>Has terminado %n partida A tu medida.</numerusform>
-            <numerusform>Has terminado %n partidas A tu medida.</numerusform>
+            <numerusform>Has terminado %n partida en el modo A tu medida.</numerusform>
+            <numerusform>Has terminado %n partidas en el modo A tu medida.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -667,7 +667,7 @@ Experto, para el modo experto con 8 cartas por grupo, 50 grupos y una profundida
     </message>
     <message>
         <source>You have not yet taken more than half the sets at Match Me.</source>
-        <translation>Todavía no has ganado más de la mitad de los grupos A tu medida.</translation>
+        <translation>Todavía no has ganado más de la mitad de los grupos en el modo A tu medida.</translation>
     </message>
 </context>
 <context>

@@ -654,8 +654,8 @@ Expert, pour le mode expert avec 8 cartes par série, 50 séries et une profonde
     <message numerus="yes">
         <source>You have finished %n game(s) at Match Me.</source>
         <translation>
-            <numerusform>Vous avez terminé %n partie À votre mesure.</numerusform>
-            <numerusform>Vous avez terminé %n parties À votre mesure.</numerusform>
+            <numerusform>Vous avez terminé %n partie en mode À votre mesure.</numerusform>
+            <numerusform>Vous avez terminé %n parties en mode À votre mesure.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -667,7 +667,7 @@ Expert, pour le mode expert avec 8 cartes par série, 50 séries et une profonde
     </message>
     <message>
         <source>You have not yet taken more than half the sets at Match Me.</source>
-        <translation>Vous n’avez encore jamais pris plus de la moitié des séries À votre mesure.</translation>
+        <translation>Vous n’avez encore jamais pris plus de la moitié des séries en mode À votre mesure.</translation>
     </message>
 </context>
 <context>
