@@ -64,9 +64,6 @@ QFont Status_Font() {
     return font;
 }
 
-// A title bar's icon, buttons and margins beside its text, in pixels.
-constexpr int kTitleBarExtraPixels = 60;
-
 void Set_Background(QWidget& widget, QPalette::ColorRole role) {
     QPalette palette = widget.palette();
     palette.setColor(role, kFaceGrey);
@@ -359,7 +356,7 @@ void Tessel::Place_Field(int rows, int cols) {
     if (matchMeCards_ > 0) {
         QFont bold = QGuiApplication::font();
         bold.setBold(true);
-        width = std::max(width, QFontMetrics(bold).horizontalAdvance(windowTitle()) + kTitleBarExtraPixels);
+        width = std::max(width, QFontMetrics(bold).horizontalAdvance(windowTitle()) + kTitleBarRoom);
     }
     const int menuHeight = menuBar()->heightForWidth(width);
     setFixedSize(width, f.client.height() + (menuHeight > 0 ? menuHeight : menuBar()->sizeHint().height()));
