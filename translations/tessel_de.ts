@@ -482,7 +482,7 @@ Version %1</translation>
     <name>GameText</name>
     <message>
         <source>  Do you want to play again?!!</source>
-        <translation>  Willst du noch einmal spielen?!!</translation>
+        <translation>  Willst du noch einmal spielen?</translation>
     </message>
     <message>
         <source>End of Game</source>
@@ -622,7 +622,7 @@ Experte, für den Expertenmodus mit 8 Karten je Satz, 50 Sätzen und einer Denkt
     </message>
     <message>
         <source>Keys pressed while cards are shown or the computer plays are handled when the game is ready, as clicks are.</source>
-        <translation>Tasten, die du drückst, während Karten gezeigt werden oder der Computer spielt, wirken, sobald das Spiel bereit ist, wie Klicks auch.</translation>
+        <translation>Tasten, die du drückst, während Karten offen liegen oder der Computer spielt, wirken wie Klicks erst, sobald das Spiel bereit ist.</translation>
     </message>
     <message>
         <source>%1 says the score: your sets and mine.</source>

@@ -585,7 +585,7 @@ Experto, para el modo experto con 8 cartas por grupo, 50 grupos y una profundida
     </message>
     <message>
         <source>Custom, to create your own playing field with equals from 2 and 10, couples from 10 and 50 and PC Think Depth from 2 to maximum number of couples.</source>
-        <translation>Personalizado, para crear tu propio tablero con de 2 a 10 cartas por grupo, de 10 a 50 grupos y una profundidad de reflexión del ordenador de 2 hasta el número de grupos.</translation>
+        <translation>Personalizado, para crear tu propio tablero con entre 2 y 10 cartas por grupo, entre 10 y 50 grupos y una profundidad de reflexión del ordenador de 2 hasta el número de grupos.</translation>
     </message>
     <message>
         <source>The PC Think Depth is number of moves the PC will remember.</source>
@@ -622,12 +622,12 @@ Experto, para el modo experto con 8 cartas por grupo, 50 grupos y una profundida
     </message>
     <message>
         <source>Keys pressed while cards are shown or the computer plays are handled when the game is ready, as clicks are.</source>
-        <translation>Las teclas que pulses mientras se muestran cartas o juega el ordenador se atienden en cuanto el juego está listo, igual que los clics.</translation>
+        <translation>Las teclas que pulses mientras se muestran cartas o juega el ordenador se atienden en cuanto el juego esté listo, igual que los clics.</translation>
     </message>
     <message>
         <source>%1 says the score: your sets and mine.</source>
         <extracomment>%1 is the key (S) that has a screen reader say both counters, at any time.</extracomment>
-        <translation>%1 dice el marcador: tus grupos y los míos.</translation>
+        <translation>%1 anuncia el marcador: tus grupos y los míos.</translation>
     </message>
 </context>
 <context>

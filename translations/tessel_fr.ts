@@ -482,7 +482,7 @@ Version %1</translation>
     <name>GameText</name>
     <message>
         <source>  Do you want to play again?!!</source>
-        <translation>  Voulez-vous rejouer&#xa0;?!!</translation>
+        <translation>  Voulez-vous rejouer&#xa0;?</translation>
     </message>
     <message>
         <source>End of Game</source>
