@@ -62,14 +62,8 @@ struct Scenario {
     }
     void Pick(int cell) { Play_Human_Pick(game, Col_Of(state, cell), Row_Of(state, cell)); }
     int Image(int cell) const { return Face_Image(state.Board[static_cast<std::size_t>(cell)].Face); }
-    // The computer's draws at its next turns, one list per turn.
     void Computer_Draws(const std::vector<std::vector<int>>& turns) {
-        int reseed = random.reseeds + 1;
-        for (const auto& cells : turns) {
-            std::deque<float> d;
-            for (int c : cells) d.push_back(Draw_For(c, state.CellCount));
-            random.afterReseed[reseed++] = d;
-        }
+        Script_Computer_Draws(random, state.CellCount, turns);
     }
     // Two cells of different faces, of none of the faces of `avoid`: cards the computer cannot match from memory.
     std::vector<int> Differing(const std::vector<int>& avoid) {

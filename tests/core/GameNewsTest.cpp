@@ -241,14 +241,8 @@ struct Turns : TestGame {
         surface.ClearCalls();
     }
     void Pick(int cell) { Play_Human_Pick(game, Col_Of(state, cell), Row_Of(state, cell)); }
-    // The computer's draws at its next turns, one list per turn.
     void Computer_Draws(const std::vector<std::vector<int>>& turns) {
-        int reseed = random.reseeds + 1;
-        for (const auto& cells : turns) {
-            std::deque<float> d;
-            for (int c : cells) d.push_back(Draw_For(c, state.CellCount));
-            random.afterReseed[reseed++] = d;
-        }
+        Script_Computer_Draws(random, state.CellCount, turns);
     }
     std::vector<int> Other_Cells_Of_Face_Of(int cell) {
         std::vector<int> out;
