@@ -578,7 +578,7 @@ Aufdeckzeit, um einzustellen, wie lange ein Feld aufgedeckt bleibt.</translation
     </message>
     <message>
         <source>Beginners, to choose beginner modus with 2 equals, 32 couples and a PC Think Depth of 5.     Intermediate, to choose the intermediate modus with 5 equals, 45 couples and a PC Think Depth of 5. Expert, to choose the expert modus with 8 equals, 50 couples and a PC Think Depth of 5.</source>
-        <extracomment>Three items of the Game menu. A single blank or a line break may take the place of the five blanks.</extracomment>
+        <extracomment>Three items of the Game menu, each on a line of its own: write a line break between them (the five blanks and the label&apos;s width make the lines in English).</extracomment>
         <translation>Anfänger, für den Anfängermodus mit 2 Karten je Satz, 32 Sätzen und einer Denktiefe des Computers von 5.
 Fortgeschritten, für den Fortgeschrittenenmodus mit 5 Karten je Satz, 45 Sätzen und einer Denktiefe des Computers von 5.
 Experte, für den Expertenmodus mit 8 Karten je Satz, 50 Sätzen und einer Denktiefe des Computers von 5.</translation>

@@ -576,7 +576,7 @@ Version %1</source>
     </message>
     <message>
         <source>Beginners, to choose beginner modus with 2 equals, 32 couples and a PC Think Depth of 5.     Intermediate, to choose the intermediate modus with 5 equals, 45 couples and a PC Think Depth of 5. Expert, to choose the expert modus with 8 equals, 50 couples and a PC Think Depth of 5.</source>
-        <extracomment>Three items of the Game menu. A single blank or a line break may take the place of the five blanks.</extracomment>
+        <extracomment>Three items of the Game menu, each on a line of its own: write a line break between them (the five blanks and the label&apos;s width make the lines in English).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -578,7 +578,7 @@ Temps d’affichage, pour choisir combien de temps une case reste retournée.</t
     </message>
     <message>
         <source>Beginners, to choose beginner modus with 2 equals, 32 couples and a PC Think Depth of 5.     Intermediate, to choose the intermediate modus with 5 equals, 45 couples and a PC Think Depth of 5. Expert, to choose the expert modus with 8 equals, 50 couples and a PC Think Depth of 5.</source>
-        <extracomment>Three items of the Game menu. A single blank or a line break may take the place of the five blanks.</extracomment>
+        <extracomment>Three items of the Game menu, each on a line of its own: write a line break between them (the five blanks and the label&apos;s width make the lines in English).</extracomment>
         <translation>Débutant, pour le mode débutant avec 2 cartes par série, 32 séries et une profondeur de réflexion de l’ordinateur de 5.
 Intermédiaire, pour le mode intermédiaire avec 5 cartes par série, 45 séries et une profondeur de réflexion de l’ordinateur de 5.
 Expert, pour le mode expert avec 8 cartes par série, 50 séries et une profondeur de réflexion de l’ordinateur de 5.</translation>
