@@ -69,8 +69,13 @@ QString CommandLine::Parse(QCommandLineParser& parser, const QStringList& argume
         //: %1 is the option as given, without its dashes.
         return tr("Unknown option '%1'.").arg(ignored);
     }
-    // Qt's parser words its own mistakes, in Qt's translation.
-    if (!parser.parse(arguments)) return parser.errorText();
+    if (!parser.parse(arguments)) {
+        // An unknown option in the game's words, whose quotes are the language's own (Qt's translations quote
+        // otherwise); any other mistake Qt's parser words, in Qt's translation.
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty()) return tr("Unknown option '%1'.").arg(unknown.constFirst());
+        return parser.errorText();
+    }
     if (!parser.positionalArguments().isEmpty()) {
         return tr("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
     }

@@ -27,7 +27,7 @@ inline constexpr int kActualCellPixels = 28;
 // (28 points gives the face above).
 QPixmap Face_Pixmap(int image, qreal devicePixelRatio, int cellPixels);
 
-// What face image 1..55 shows, in a few words for a screen reader ("green half-filled heart"), in the player's
+// What face image 1..55 shows, in a few words for a screen reader ("green heart"), in the player's
 // language; empty for any other number (assets/FaceNames.cpp).
 QString Face_Name(int image);
 // The English name of face image 1..55, the key of its translation; null for any other number.

@@ -19,18 +19,17 @@ struct FaceColour {
     QRgb colour;
     const char* name;  // what people call it
     FaceFill fill;
-    const char* fillName;  // said before the symbol's name; empty for the plain solid symbol
 };
 
 // Hues far apart on white and from each other, each with a fill of its own: red and green look alike to the
 // red-green colour blind and in grey, blue and magenta to the red-green colour blind, yellow and white in grey,
 // so each of them must be told by its fill. Yellow is striped with black, as it hardly shows against white in grey.
 constexpr std::array<FaceColour, 5> kFaceColours{{
-    {vga::Red, "red", FaceFill::Solid, ""},
-    {vga::Blue, "blue", FaceFill::Hollow, "hollow"},
-    {vga::Green, "green", FaceFill::Half, "half-filled"},
-    {vga::Yellow, "yellow", FaceFill::Striped, "striped"},
-    {vga::Fuchsia, "magenta", FaceFill::Checked, "checked"},
+    {vga::Red, "red", FaceFill::Solid},
+    {vga::Blue, "blue", FaceFill::Hollow},
+    {vga::Green, "green", FaceFill::Half},
+    {vga::Yellow, "yellow", FaceFill::Striped},
+    {vga::Fuchsia, "magenta", FaceFill::Checked},
 }};
 
 // The card is 27 pixels square at 1x: that is what a 410-twip slot shows of a face, so the
@@ -97,8 +96,7 @@ FaceDesign Face_Design(int image) {
 QString Card_Face_Name(int image) {
     const FaceColour& colour = Colour_Of(image);
     const QString symbol = Symbol_Name(Face_Design(image).symbol);
-    if (*colour.fillName == '\0') return QStringLiteral("%1 %2").arg(QLatin1String(colour.name), symbol);
-    return QStringLiteral("%1 %2 %3").arg(QLatin1String(colour.name), QLatin1String(colour.fillName), symbol);
+    return QStringLiteral("%1 %2").arg(QLatin1String(colour.name), symbol);
 }
 
 QSize Face_Size(int image, double scale) {

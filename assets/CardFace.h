@@ -21,8 +21,8 @@ struct FaceDesign {
 // Every face has its own pair of symbol and colour (with the colour's fill), and faces close in number differ in both.
 FaceDesign Face_Design(int image);
 
-// A short name a screen reader says for the face, such as "green half-filled heart": its colour, the fill unless
-// solid, then its symbol.
+// A short name a screen reader says for the face, such as "green heart": its colour and its symbol. The fill goes
+// with the colour, so it would tell a listener nothing more, and every word costs time while the game goes on.
 QString Card_Face_Name(int image);
 
 // 28 x 28 logical pixels (face 11 one smaller each way) times the pixel ratio, rounded up to whole pixels.

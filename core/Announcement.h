@@ -6,8 +6,8 @@
 #include <vector>
 
 struct Announcement {
-    // What fills a place (%1, %2, ... in the order of the parts): a number in digits, a face by its name, or a cell
-    // by the name the board's table gives it now ("row 3, column 5: face up: green heart").
+    // What fills a place (%1, %2, ... in the order of the parts): a number in digits, a face by its name, or the
+    // card just turned in a cell, by its row, column and face ("3 5 green heart", BoardReading::Card_News).
     struct Part {
         enum class Kind { Number, Face, Cell };
         Kind kind = Kind::Number;
@@ -15,7 +15,7 @@ struct Announcement {
     };
 
     // The English words, marked Logic_Text (or Logic_Text_N when they show a count), the key of their translation
-    // (core/LogicText.h). Null: the news is the first part alone, as a card turned is its cell's name.
+    // (core/LogicText.h). Null: the news is the first part alone, as a card turned is.
     const char* text = nullptr;
     // Fills %n and picks the plural form of a Logic_Text_N text; -1 for a text without a count.
     int count = -1;

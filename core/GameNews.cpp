@@ -34,8 +34,10 @@ void Announce_Set_Taken(WindowSurface& surface, const GameState& g, Player who, 
         //: %n the sets the player has now.
         Tell(surface, Logic_Text_N("GameText", "You take a set: %1. You have %n set(s)."), g.HumSets, named);
     } else {
-        //: Told to a screen reader when the computer takes a set; %1 is the face's name, %n the computer's sets.
-        Tell(surface, Logic_Text_N("GameText", "I take a set: %1. I have %n set(s)."), g.PCSets, named);
+        // The face was told twice just now, with its cards, and the counts are a key away: the computer's turn
+        // goes on after its set, and its news must not fall behind it.
+        //: Told to a screen reader when the computer takes a set, just after its two cards were told; keep it short.
+        Tell(surface, Logic_Text("GameText", "My set."));
     }
     if (g.HumSets + g.PCSets != g.TotalSets) return;
     if (g.HumSets > g.PCSets) {

@@ -10,9 +10,9 @@ struct GameState;
 
 // The turn has passed to who (or a new game gives who the first turn).
 void Announce_Turn(WindowSurface& surface, Player who);
-// A card has been turned in cell 1..CellCount, by either player: the news is the cell's name as the board reads now.
-// The user's own card is news too, though the board's focus may be on it: the window's toolkit (Qt 6.4) tells a
-// cell's new name without the name itself, and no version of Orca speaks a table cell's name change so told.
+// A card has been turned in cell 1..CellCount, by either player: the news is its row, column and face, in few
+// words. The user's own card is news too, though the board's focus may be on it: the window's toolkit (Qt 6.4)
+// tells a cell's new name without the name itself, and Orca does not speak a name change so told.
 void Announce_Card(WindowSurface& surface, int cell);
 // who has just taken the set of face (a face id of the Board table) and holds the counts in g; when it was the
 // last set, the result follows at once (and at Match Me the memory of the next game): the question that ends the

@@ -35,7 +35,13 @@ TurnEnd Human_Pick(Game& game, int col, int row) {
     Clear_Picks(g);
     s.Set_Counter(Player::Human, g.HumSets);
     s.Set_Bar(Player::Human, g.HumSets);
-    if (set) Announce_Set_Taken(s, g, Player::Human, face);
+    if (set) {
+        Announce_Set_Taken(s, g, Player::Human, face);
+    } else {
+        // The turn is lost with this card: no key picks from now on, through the covering. Told now, the reader
+        // speaks it while the cards are covered, and the computer's cards, told as they come, keep up with its turn.
+        Announce_Turn(s, Player::Computer);
+    }
 
     // One wait and one slot more than the computer's covering: the last slot
     // is empty, so it only lengthens the pause before the turn passes.

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "dialogs/BestWinsNameValidator.h"
+#include "dialogs/WholeLineEdit.h"
 #include "dialogs/DialogFont.h"
 #include "look/FaceGrey.h"
 #include "look/FitToTexts.h"
@@ -104,13 +105,13 @@ BestWins::BestWins(QWidget* parent) : HidingDialog(parent, tr("Best Wins"), 6105
         Label(frame, tr("%"), Twips_Rect(5520, row.top, row.percentWidth, row.percentHeight),
               ("Row" + n + "Percent").c_str());
 
-        auto* name = new QLineEdit(frame);
+        auto* name = new WholeLineEdit(frame);
         name->setGeometry(Twips_Rect(1320, row.top, 3135, 255));
         name->setValidator(nameValidator);
         // A name from the file is shown and written back whole, however long a hand-edited file made
         // it; QLineEdit would cut it at 32767. Typing stays capped by the validator.
         name->setMaxLength(std::numeric_limits<int>::max());
-        auto* score = new QLineEdit(frame);
+        auto* score = new WholeLineEdit(frame);
         score->setGeometry(Twips_Rect(5040, row.top, 375, 195));
         // A screen reader names both boxes of the row by the level's caption.
         caption->setBuddy(name);

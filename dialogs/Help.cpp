@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "dialogs/ScoreKey.h"
 #include "look/FitToTexts.h"
 #include "look/Geometry.h"
 
@@ -46,7 +47,8 @@ std::vector<HelpLabel> Help_Labels() {
                   "Flip Time, to select how long the Tessel square will remain uncovered. "),
          Style::Plain},
         {180, 3480, 7215, 615,
-         //: Three items of the Game menu. A single blank or a line break may take the place of the five blanks.
+         //: Three items of the Game menu, each on a line of its own: write a line break between them (the five
+         //: blanks and the label's width make the lines in English).
          Help::tr("Beginners, to choose beginner modus with 2 equals, 32 couples and a PC Think Depth of 5.     "
                   "Intermediate, to choose the intermediate modus with 5 equals, 45 couples and a PC Think Depth of "
                   "5. Expert, to choose the expert modus with 8 equals, 50 couples and a PC Think Depth of 5."),
@@ -67,7 +69,7 @@ std::vector<HelpLabel> Help_Labels() {
 // Playing with the keyboard, after the page's own texts. The keys that open the menus are read from the menus'
 // own titles, so the page names the keys the menus of this language answer to.
 std::vector<HelpLabel> Keyboard_Labels(const QString& newGame, const QString& gameMenu, const QString& helpMenu,
-                                       const QString& viewMenu) {
+                                       const QString& viewMenu, const QString& scoreKey) {
     return {
         {60, 6360, 3015, 255, Help::tr("Playing with the keyboard:"), Style::Bold},
         {180, 6660, 7335, 615,
@@ -92,6 +94,10 @@ std::vector<HelpLabel> Keyboard_Labels(const QString& newGame, const QString& ga
                   "and F11 shows the game full screen; %1 opens the View menu that holds them.")
              .arg(viewMenu),
          Style::Plain},
+        // Beside the OK button, left of it.
+        {180, 8760, 5220, 435,
+         //: %1 is the key (S) that has a screen reader say both counters, at any time.
+         Help::tr("%1 says the score: your sets and mine.").arg(scoreKey), Style::Plain},
     };
 }
 
@@ -111,7 +117,8 @@ Help::Help(QWidget* parent) : HidingDialog(parent, tr("Help for Tessel"), 7605, 
         Keyboard_Labels(Key_Name(QKeySequence(Qt::Key_F2)),
                         Key_Name(QKeySequence::mnemonic(QCoreApplication::translate("Tessel", "&Game"))),
                         Key_Name(QKeySequence::mnemonic(QCoreApplication::translate("Tessel", "&Help"))),
-                        Key_Name(QKeySequence::mnemonic(QCoreApplication::translate("Tessel", "&View"))));
+                        Key_Name(QKeySequence::mnemonic(QCoreApplication::translate("Tessel", "&View"))),
+                        Key_Name(QKeySequence(kScoreKey)));
     labels.insert(labels.end(), keyboard.begin(), keyboard.end());
     for (const HelpLabel& item : labels) {
         auto* label = new QLabel(item.text, this);

@@ -25,9 +25,9 @@ void Play_Human_Pick(Game& game, int col, int row) {
             End_Of_Game(game);
             break;
         case TurnEnd::NoSet:
+            // The turn was told with the user's last card (Human_Pick).
             s.Set_Label_Colour(Player::Computer, LabelColour::Red);
             s.Set_Label_Colour(Player::Human, LabelColour::Black);
-            Announce_Turn(s, Player::Computer);
             Play_PC_Turn(game);
             break;
         case TurnEnd::SetTaken:

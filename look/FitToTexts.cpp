@@ -15,8 +15,6 @@
 namespace {
 
 constexpr int kUnbounded = 1 << 20;
-// Room beside a window's title for the window manager's buttons and margins.
-constexpr int kTitleBarRoom = 80;
 
 struct Item {
     QWidget* widget = nullptr;
@@ -91,7 +89,7 @@ void Widen(std::vector<Item>& items, int contentRight) {
                 wanted = std::max(wanted, Text_Bounds(*label, kUnbounded, false).width() + frame);
             }
             item.now.setWidth(wanted);
-            item.pushRight = wanted > item.was.width() ? std::max(0, wanted - room) : 0;
+            item.pushRight = wanted > item.was.width() ? std::max(0, wanted + kLabelGap - room) : 0;
         } else if (auto* button = qobject_cast<QPushButton*>(item.widget)) {
             const int lack = Caption_Lack(*button);
             item.now.setWidth(item.was.width() + lack);

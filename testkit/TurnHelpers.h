@@ -2,14 +2,26 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "core/Board.h"
 #include "core/GameState.h"
+#include "testkit/ScriptedRandom.h"
 
 // A draw value that Draw_Cell turns into exactly this cell.
 inline float Draw_For(int cell, int cellCount) { return static_cast<float>(cell) / static_cast<float>(cellCount); }
+
+// The computer's draws at its next turns, one list of cells per turn (each turn reseeds first).
+inline void Script_Computer_Draws(ScriptedRandom& random, int cellCount, const std::vector<std::vector<int>>& turns) {
+    int reseed = random.reseeds + 1;
+    for (const auto& cells : turns) {
+        std::deque<float> draws;
+        for (int c : cells) draws.push_back(Draw_For(c, cellCount));
+        random.afterReseed[reseed++] = draws;
+    }
+}
 
 // Cells (in cell order) showing this face.
 inline std::vector<int> Cells_Of_Face(const GameState& g, int face) {

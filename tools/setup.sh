@@ -42,8 +42,8 @@ running_tests=(
   openbox wmctrl
   # ... and on Wayland: a headless compositor, its screenshot tool, its tree read as JSON
   sway grim jq
-  # The screen reader's end-to-end test: a D-Bus session, the accessibility bus and a listener on it
-  dbus-daemon at-spi2-core python3-pyatspi
+  # The screen reader's end-to-end tests: a D-Bus session, the accessibility bus, a listener on it, and Orca itself
+  dbus-daemon at-spi2-core python3-pyatspi orca
   # The Debian package, built and checked
   dpkg-dev file lintian
 )

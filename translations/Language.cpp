@@ -26,13 +26,24 @@ QTranslator* Loaded(QCoreApplication& app, const QString& file) {
     return nullptr;
 }
 
+// Whether the user's messages follow the C locale: the first set of LC_ALL, LC_MESSAGES and LANG is C or POSIX.
+// A program then speaks English whatever LANGUAGE says, as gettext has every Linux program do.
+bool Messages_In_C_Locale() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray value = qgetenv(name);
+        if (!value.isEmpty()) return value == "C" || value == "POSIX";
+    }
+    return false;
+}
+
 }  // namespace
 
 QString Install_Translations(QCoreApplication& app, const QString& besideFolder) {
     QTranslator* game = nullptr;
     QString found;
     bool builtIn = false;
-    for (const QString& wanted : QLocale::system().uiLanguages()) {
+    const QStringList languages = Messages_In_C_Locale() ? QStringList() : QLocale::system().uiLanguages();
+    for (const QString& wanted : languages) {
         // "de-Latn-AT", "de_Latn", "de": the user's own form of a language first, then ever more general.
         for (QString name = QString(wanted).replace(QLatin1Char('-'), QLatin1Char('_')); !name.isEmpty() && !game;) {
             const QString file = QStringLiteral("tessel_%1.qm").arg(name);

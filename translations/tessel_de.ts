@@ -128,12 +128,17 @@ Version %1</translation>
         <extracomment>A screen reader&apos;s name of a card face down on the board.</extracomment>
         <translation>Zeile %1, Spalte %2: verdeckt</translation>
     </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <extracomment>The news of a card just turned, by either player, spoken while the game goes on: %1 its row, %2 its column (the numbers alone, as the board&apos;s cells count them), %3 its face, such as &quot;green heart&quot;. Keep it as short as this: no words for row or column, and no punctuation, which a speech synthesizer turns into pauses.</extracomment>
+        <translation>%1 %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Tessel, a card game of concentration for one player against the computer.</source>
-        <translation>Tessel, ein Konzentrationsspiel mit Karten für einen Spieler gegen den Computer.</translation>
+        <translation>Tessel, ein Gedächtnisspiel mit Karten für einen Spieler gegen den Computer.</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
@@ -142,11 +147,11 @@ Version %1</translation>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <extracomment>%1 is the option as given, without its dashes.</extracomment>
-        <translation>Unbekannte Option &apos;%1&apos;.</translation>
+        <translation>Unbekannte Option „%1“.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
+        <translation>Unerwartetes Argument „%1“.</translation>
     </message>
 </context>
 <context>
@@ -246,238 +251,238 @@ Version %1</translation>
     </message>
     <message>
         <source>tessel: cannot open a display: %1</source>
-        <translation>tessel: Keine Anzeige kann geöffnet werden: %1</translation>
+        <translation>tessel: Es lässt sich keine Anzeige öffnen: %1</translation>
     </message>
 </context>
 <context>
     <name>FaceName</name>
     <message>
         <source>red circle</source>
-        <extracomment>A card face&apos;s name: its colour, its fill (none for the solid red faces) and its symbol. The adjectives agree with the symbol; the same words for the same colour, fill and symbol everywhere.</extracomment>
+        <extracomment>A card face&apos;s name: its colour and its symbol (each colour has its own fill, so the name needs no word for it). The adjective agrees with the symbol; the same words for the same colour and symbol everywhere.</extracomment>
         <translation>roter Kreis</translation>
     </message>
     <message>
-        <source>blue hollow square</source>
-        <translation>blaues hohles Quadrat</translation>
+        <source>blue square</source>
+        <translation>blaues Quadrat</translation>
     </message>
     <message>
-        <source>green half-filled triangle</source>
-        <translation>grünes halb gefülltes Dreieck</translation>
+        <source>green triangle</source>
+        <translation>grünes Dreieck</translation>
     </message>
     <message>
-        <source>yellow striped diamond</source>
-        <translation>gelbe gestreifte Raute</translation>
+        <source>yellow diamond</source>
+        <translation>gelbe Raute</translation>
     </message>
     <message>
-        <source>magenta checked star</source>
-        <translation>magentafarbener karierter Stern</translation>
+        <source>magenta star</source>
+        <translation>magentafarbener Stern</translation>
     </message>
     <message>
         <source>red heart</source>
         <translation>rotes Herz</translation>
     </message>
     <message>
-        <source>blue hollow cross</source>
-        <translation>blaues hohles Kreuz</translation>
+        <source>blue cross</source>
+        <translation>blaues Kreuz</translation>
     </message>
     <message>
-        <source>green half-filled crescent</source>
-        <translation>grüner halb gefüllter Halbmond</translation>
+        <source>green crescent</source>
+        <translation>grüner Halbmond</translation>
     </message>
     <message>
-        <source>yellow striped club</source>
-        <translation>gelbes gestreiftes Kleeblatt</translation>
+        <source>yellow club</source>
+        <translation>gelbes Kleeblatt</translation>
     </message>
     <message>
-        <source>magenta checked lightning bolt</source>
-        <translation>magentafarbener karierter Blitz</translation>
+        <source>magenta lightning bolt</source>
+        <translation>magentafarbener Blitz</translation>
     </message>
     <message>
         <source>red ring</source>
         <translation>roter Ring</translation>
     </message>
     <message>
-        <source>blue hollow circle</source>
-        <translation>blauer hohler Kreis</translation>
+        <source>blue circle</source>
+        <translation>blauer Kreis</translation>
     </message>
     <message>
-        <source>green half-filled square</source>
-        <translation>grünes halb gefülltes Quadrat</translation>
+        <source>green square</source>
+        <translation>grünes Quadrat</translation>
     </message>
     <message>
-        <source>yellow striped triangle</source>
-        <translation>gelbes gestreiftes Dreieck</translation>
+        <source>yellow triangle</source>
+        <translation>gelbes Dreieck</translation>
     </message>
     <message>
-        <source>magenta checked diamond</source>
-        <translation>magentafarbene karierte Raute</translation>
+        <source>magenta diamond</source>
+        <translation>magentafarbene Raute</translation>
     </message>
     <message>
         <source>red star</source>
         <translation>roter Stern</translation>
     </message>
     <message>
-        <source>blue hollow heart</source>
-        <translation>blaues hohles Herz</translation>
+        <source>blue heart</source>
+        <translation>blaues Herz</translation>
     </message>
     <message>
-        <source>green half-filled cross</source>
-        <translation>grünes halb gefülltes Kreuz</translation>
+        <source>green cross</source>
+        <translation>grünes Kreuz</translation>
     </message>
     <message>
-        <source>yellow striped crescent</source>
-        <translation>gelber gestreifter Halbmond</translation>
+        <source>yellow crescent</source>
+        <translation>gelber Halbmond</translation>
     </message>
     <message>
-        <source>magenta checked club</source>
-        <translation>magentafarbenes kariertes Kleeblatt</translation>
+        <source>magenta club</source>
+        <translation>magentafarbenes Kleeblatt</translation>
     </message>
     <message>
         <source>red lightning bolt</source>
         <translation>roter Blitz</translation>
     </message>
     <message>
-        <source>blue hollow ring</source>
-        <translation>blauer hohler Ring</translation>
+        <source>blue ring</source>
+        <translation>blauer Ring</translation>
     </message>
     <message>
-        <source>green half-filled circle</source>
-        <translation>grüner halb gefüllter Kreis</translation>
+        <source>green circle</source>
+        <translation>grüner Kreis</translation>
     </message>
     <message>
-        <source>yellow striped square</source>
-        <translation>gelbes gestreiftes Quadrat</translation>
+        <source>yellow square</source>
+        <translation>gelbes Quadrat</translation>
     </message>
     <message>
-        <source>magenta checked triangle</source>
-        <translation>magentafarbenes kariertes Dreieck</translation>
+        <source>magenta triangle</source>
+        <translation>magentafarbenes Dreieck</translation>
     </message>
     <message>
         <source>red diamond</source>
         <translation>rote Raute</translation>
     </message>
     <message>
-        <source>blue hollow star</source>
-        <translation>blauer hohler Stern</translation>
+        <source>blue star</source>
+        <translation>blauer Stern</translation>
     </message>
     <message>
-        <source>green half-filled heart</source>
-        <translation>grünes halb gefülltes Herz</translation>
+        <source>green heart</source>
+        <translation>grünes Herz</translation>
     </message>
     <message>
-        <source>yellow striped cross</source>
-        <translation>gelbes gestreiftes Kreuz</translation>
+        <source>yellow cross</source>
+        <translation>gelbes Kreuz</translation>
     </message>
     <message>
-        <source>magenta checked crescent</source>
-        <translation>magentafarbener karierter Halbmond</translation>
+        <source>magenta crescent</source>
+        <translation>magentafarbener Halbmond</translation>
     </message>
     <message>
         <source>red club</source>
         <translation>rotes Kleeblatt</translation>
     </message>
     <message>
-        <source>blue hollow lightning bolt</source>
-        <translation>blauer hohler Blitz</translation>
+        <source>blue lightning bolt</source>
+        <translation>blauer Blitz</translation>
     </message>
     <message>
-        <source>green half-filled ring</source>
-        <translation>grüner halb gefüllter Ring</translation>
+        <source>green ring</source>
+        <translation>grüner Ring</translation>
     </message>
     <message>
-        <source>yellow striped circle</source>
-        <translation>gelber gestreifter Kreis</translation>
+        <source>yellow circle</source>
+        <translation>gelber Kreis</translation>
     </message>
     <message>
-        <source>magenta checked square</source>
-        <translation>magentafarbenes kariertes Quadrat</translation>
+        <source>magenta square</source>
+        <translation>magentafarbenes Quadrat</translation>
     </message>
     <message>
         <source>red triangle</source>
         <translation>rotes Dreieck</translation>
     </message>
     <message>
-        <source>blue hollow diamond</source>
-        <translation>blaue hohle Raute</translation>
+        <source>blue diamond</source>
+        <translation>blaue Raute</translation>
     </message>
     <message>
-        <source>green half-filled star</source>
-        <translation>grüner halb gefüllter Stern</translation>
+        <source>green star</source>
+        <translation>grüner Stern</translation>
     </message>
     <message>
-        <source>yellow striped heart</source>
-        <translation>gelbes gestreiftes Herz</translation>
+        <source>yellow heart</source>
+        <translation>gelbes Herz</translation>
     </message>
     <message>
-        <source>magenta checked cross</source>
-        <translation>magentafarbenes kariertes Kreuz</translation>
+        <source>magenta cross</source>
+        <translation>magentafarbenes Kreuz</translation>
     </message>
     <message>
         <source>red crescent</source>
         <translation>roter Halbmond</translation>
     </message>
     <message>
-        <source>blue hollow club</source>
-        <translation>blaues hohles Kleeblatt</translation>
+        <source>blue club</source>
+        <translation>blaues Kleeblatt</translation>
     </message>
     <message>
-        <source>green half-filled lightning bolt</source>
-        <translation>grüner halb gefüllter Blitz</translation>
+        <source>green lightning bolt</source>
+        <translation>grüner Blitz</translation>
     </message>
     <message>
-        <source>yellow striped ring</source>
-        <translation>gelber gestreifter Ring</translation>
+        <source>yellow ring</source>
+        <translation>gelber Ring</translation>
     </message>
     <message>
-        <source>magenta checked circle</source>
-        <translation>magentafarbener karierter Kreis</translation>
+        <source>magenta circle</source>
+        <translation>magentafarbener Kreis</translation>
     </message>
     <message>
         <source>red square</source>
         <translation>rotes Quadrat</translation>
     </message>
     <message>
-        <source>blue hollow triangle</source>
-        <translation>blaues hohles Dreieck</translation>
+        <source>blue triangle</source>
+        <translation>blaues Dreieck</translation>
     </message>
     <message>
-        <source>green half-filled diamond</source>
-        <translation>grüne halb gefüllte Raute</translation>
+        <source>green diamond</source>
+        <translation>grüne Raute</translation>
     </message>
     <message>
-        <source>yellow striped star</source>
-        <translation>gelber gestreifter Stern</translation>
+        <source>yellow star</source>
+        <translation>gelber Stern</translation>
     </message>
     <message>
-        <source>magenta checked heart</source>
-        <translation>magentafarbenes kariertes Herz</translation>
+        <source>magenta heart</source>
+        <translation>magentafarbenes Herz</translation>
     </message>
     <message>
         <source>red cross</source>
         <translation>rotes Kreuz</translation>
     </message>
     <message>
-        <source>blue hollow crescent</source>
-        <translation>blauer hohler Halbmond</translation>
+        <source>blue crescent</source>
+        <translation>blauer Halbmond</translation>
     </message>
     <message>
-        <source>green half-filled club</source>
-        <translation>grünes halb gefülltes Kleeblatt</translation>
+        <source>green club</source>
+        <translation>grünes Kleeblatt</translation>
     </message>
     <message>
-        <source>yellow striped lightning bolt</source>
-        <translation>gelber gestreifter Blitz</translation>
+        <source>yellow lightning bolt</source>
+        <translation>gelber Blitz</translation>
     </message>
     <message>
-        <source>magenta checked ring</source>
-        <translation>magentafarbener karierter Ring</translation>
+        <source>magenta ring</source>
+        <translation>magentafarbener Ring</translation>
     </message>
 </context>
 <context>
     <name>GameText</name>
     <message>
         <source>  Do you want to play again?!!</source>
-        <translation>  Willst du noch einmal spielen?!!</translation>
+        <translation>  Willst du noch einmal spielen?</translation>
     </message>
     <message>
         <source>End of Game</source>
@@ -486,12 +491,12 @@ Version %1</translation>
     <message>
         <source>Your turn.</source>
         <extracomment>Told to a screen reader when the turn passes to the player.</extracomment>
-        <translation>Du bist am Zug.</translation>
+        <translation>Dein Zug.</translation>
     </message>
     <message>
         <source>My turn.</source>
         <extracomment>Told to a screen reader when the turn passes to the computer, which speaks of itself.</extracomment>
-        <translation>Ich bin am Zug.</translation>
+        <translation>Mein Zug.</translation>
     </message>
     <message numerus="yes">
         <source>You take a set: %1. You have %n set(s).</source>
@@ -499,14 +504,6 @@ Version %1</translation>
         <translation>
             <numerusform>Du räumst einen Satz ab: %1. Du hast %n Satz.</numerusform>
             <numerusform>Du räumst einen Satz ab: %1. Du hast %n Sätze.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>I take a set: %1. I have %n set(s).</source>
-        <extracomment>Told to a screen reader when the computer takes a set; %1 is the face&apos;s name, %n the computer&apos;s sets.</extracomment>
-        <translation>
-            <numerusform>Ich räume einen Satz ab: %1. Ich habe %n Satz.</numerusform>
-            <numerusform>Ich räume einen Satz ab: %1. Ich habe %n Sätze.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -562,6 +559,11 @@ Version %1</translation>
         <extracomment>The level whose computer keeps as many cards in mind as makes the game close for the player.</extracomment>
         <translation>Auf Au&amp;genhöhe</translation>
     </message>
+    <message>
+        <source>My set.</source>
+        <extracomment>Told to a screen reader when the computer takes a set, just after its two cards were told; keep it short.</extracomment>
+        <translation>Mein Satz.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -597,8 +599,10 @@ Aufdeckzeit, um einzustellen, wie lange ein Feld aufgedeckt bleibt.</translation
     </message>
     <message>
         <source>Beginners, to choose beginner modus with 2 equals, 32 couples and a PC Think Depth of 5.     Intermediate, to choose the intermediate modus with 5 equals, 45 couples and a PC Think Depth of 5. Expert, to choose the expert modus with 8 equals, 50 couples and a PC Think Depth of 5.</source>
-        <extracomment>Three items of the Game menu. A single blank or a line break may take the place of the five blanks.</extracomment>
-        <translation>Anfänger, für den Anfängermodus mit 2 Karten je Satz, 32 Sätzen und einer Denktiefe des Computers von 5. Fortgeschritten, für den Fortgeschrittenenmodus mit 5 Karten je Satz, 45 Sätzen und einer Denktiefe des Computers von 5. Experte, für den Expertenmodus mit 8 Karten je Satz, 50 Sätzen und einer Denktiefe des Computers von 5.</translation>
+        <extracomment>Three items of the Game menu, each on a line of its own: write a line break between them (the five blanks and the label&apos;s width make the lines in English).</extracomment>
+        <translation>Anfänger, für den Anfängermodus mit 2 Karten je Satz, 32 Sätzen und einer Denktiefe des Computers von 5.
+Fortgeschritten, für den Fortgeschrittenenmodus mit 5 Karten je Satz, 45 Sätzen und einer Denktiefe des Computers von 5.
+Experte, für den Expertenmodus mit 8 Karten je Satz, 50 Sätzen und einer Denktiefe des Computers von 5.</translation>
     </message>
     <message>
         <source>Custom, to create your own playing field with equals from 2 and 10, couples from 10 and 50 and PC Think Depth from 2 to maximum number of couples.</source>
@@ -639,7 +643,12 @@ Aufdeckzeit, um einzustellen, wie lange ein Feld aufgedeckt bleibt.</translation
     </message>
     <message>
         <source>Keys pressed while cards are shown or the computer plays are handled when the game is ready, as clicks are.</source>
-        <translation>Tasten, die du drückst, während Karten gezeigt werden oder der Computer spielt, wirken, sobald das Spiel bereit ist, wie Klicks auch.</translation>
+        <translation>Tasten, die du drückst, während Karten offen liegen oder der Computer spielt, wirken wie Klicks erst, sobald das Spiel bereit ist.</translation>
+    </message>
+    <message>
+        <source>%1 says the score: your sets and mine.</source>
+        <extracomment>%1 is the key (S) that has a screen reader say both counters, at any time.</extracomment>
+        <translation>%1 sagt den Spielstand an: deine Sätze und meine.</translation>
     </message>
     <message>
         <source>Ctrl+plus and Ctrl+minus make the cards larger and smaller, Ctrl+0 gives them their actual size, and F11 shows the game full screen; %1 opens the View menu that holds them.</source>
@@ -761,14 +770,6 @@ Aufdeckzeit, um einzustellen, wie lange ein Feld aufgedeckt bleibt.</translation
         <translation>Ich:</translation>
     </message>
     <message>
-        <source>Your sets</source>
-        <translation>Deine Sätze</translation>
-    </message>
-    <message>
-        <source>My sets</source>
-        <translation>Meine Sätze</translation>
-    </message>
-    <message>
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
     </message>
@@ -791,13 +792,6 @@ Aufdeckzeit, um einzustellen, wie lange ein Feld aufgedeckt bleibt.</translation
     <message>
         <source>&amp;About Tessel</source>
         <translation>Ü&amp;ber Tessel</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n set(s) taken</source>
-        <translation>
-            <numerusform>%n Satz abgeräumt</numerusform>
-            <numerusform>%n Sätze abgeräumt</numerusform>
-        </translation>
     </message>
     <message>
         <source>&amp;Yes</source>

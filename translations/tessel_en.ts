@@ -127,6 +127,11 @@ Version %1</source>
         <extracomment>A screen reader&apos;s name of a card face down on the board.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <extracomment>The news of a card just turned, by either player, spoken while the game goes on: %1 its row, %2 its column (the numbers alone, as the board&apos;s cells count them), %3 its face, such as &quot;green heart&quot;. Keep it as short as this: no words for row or column, and no punctuation, which a speech synthesizer turns into pauses.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -252,23 +257,23 @@ Version %1</source>
     <name>FaceName</name>
     <message>
         <source>red circle</source>
-        <extracomment>A card face&apos;s name: its colour, its fill (none for the solid red faces) and its symbol. The adjectives agree with the symbol; the same words for the same colour, fill and symbol everywhere.</extracomment>
+        <extracomment>A card face&apos;s name: its colour and its symbol (each colour has its own fill, so the name needs no word for it). The adjective agrees with the symbol; the same words for the same colour and symbol everywhere.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>blue hollow square</source>
+        <source>blue square</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>green half-filled triangle</source>
+        <source>green triangle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>yellow striped diamond</source>
+        <source>yellow diamond</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>magenta checked star</source>
+        <source>magenta star</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -276,19 +281,19 @@ Version %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>blue hollow cross</source>
+        <source>blue cross</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>green half-filled crescent</source>
+        <source>green crescent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>yellow striped club</source>
+        <source>yellow club</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>magenta checked lightning bolt</source>
+        <source>magenta lightning bolt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -296,19 +301,19 @@ Version %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>blue hollow circle</source>
+        <source>blue circle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>green half-filled square</source>
+        <source>green square</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>yellow striped triangle</source>
+        <source>yellow triangle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>magenta checked diamond</source>
+        <source>magenta diamond</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -316,19 +321,19 @@ Version %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>blue hollow heart</source>
+        <source>blue heart</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>green half-filled cross</source>
+        <source>green cross</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>yellow striped crescent</source>
+        <source>yellow crescent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>magenta checked club</source>
+        <source>magenta club</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -336,19 +341,19 @@ Version %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>blue hollow ring</source>
+        <source>blue ring</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>green half-filled circle</source>
+        <source>green circle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>yellow striped square</source>
+        <source>yellow square</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>magenta checked triangle</source>
+        <source>magenta triangle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -356,19 +361,19 @@ Version %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>blue hollow star</source>
+        <source>blue star</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>green half-filled heart</source>
+        <source>green heart</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>yellow striped cross</source>
+        <source>yellow cross</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>magenta checked crescent</source>
+        <source>magenta crescent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -376,19 +381,19 @@ Version %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>blue hollow lightning bolt</source>
+        <source>blue lightning bolt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>green half-filled ring</source>
+        <source>green ring</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>yellow striped circle</source>
+        <source>yellow circle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>magenta checked square</source>
+        <source>magenta square</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -396,19 +401,19 @@ Version %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>blue hollow diamond</source>
+        <source>blue diamond</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>green half-filled star</source>
+        <source>green star</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>yellow striped heart</source>
+        <source>yellow heart</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>magenta checked cross</source>
+        <source>magenta cross</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -416,19 +421,19 @@ Version %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>blue hollow club</source>
+        <source>blue club</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>green half-filled lightning bolt</source>
+        <source>green lightning bolt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>yellow striped ring</source>
+        <source>yellow ring</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>magenta checked circle</source>
+        <source>magenta circle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -436,19 +441,19 @@ Version %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>blue hollow triangle</source>
+        <source>blue triangle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>green half-filled diamond</source>
+        <source>green diamond</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>yellow striped star</source>
+        <source>yellow star</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>magenta checked heart</source>
+        <source>magenta heart</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -456,19 +461,19 @@ Version %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>blue hollow crescent</source>
+        <source>blue crescent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>green half-filled club</source>
+        <source>green club</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>yellow striped lightning bolt</source>
+        <source>yellow lightning bolt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>magenta checked ring</source>
+        <source>magenta ring</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -498,14 +503,6 @@ Version %1</source>
         <translation>
             <numerusform>You take a set: %1. You have %n set.</numerusform>
             <numerusform>You take a set: %1. You have %n sets.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>I take a set: %1. I have %n set(s).</source>
-        <extracomment>Told to a screen reader when the computer takes a set; %1 is the face&apos;s name, %n the computer&apos;s sets.</extracomment>
-        <translation>
-            <numerusform>I take a set: %1. I have %n set.</numerusform>
-            <numerusform>I take a set: %1. I have %n sets.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -561,6 +558,11 @@ Version %1</source>
         <extracomment>The level whose computer keeps as many cards in mind as makes the game close for the player.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>My set.</source>
+        <extracomment>Told to a screen reader when the computer takes a set, just after its two cards were told; keep it short.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -595,7 +597,7 @@ Version %1</source>
     </message>
     <message>
         <source>Beginners, to choose beginner modus with 2 equals, 32 couples and a PC Think Depth of 5.     Intermediate, to choose the intermediate modus with 5 equals, 45 couples and a PC Think Depth of 5. Expert, to choose the expert modus with 8 equals, 50 couples and a PC Think Depth of 5.</source>
-        <extracomment>Three items of the Game menu. A single blank or a line break may take the place of the five blanks.</extracomment>
+        <extracomment>Three items of the Game menu, each on a line of its own: write a line break between them (the five blanks and the label&apos;s width make the lines in English).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -642,6 +644,11 @@ Version %1</source>
     <message>
         <source>Ctrl+plus and Ctrl+minus make the cards larger and smaller, Ctrl+0 gives them their actual size, and F11 shows the game full screen; %1 opens the View menu that holds them.</source>
         <extracomment>%1 opens the View menu (Alt+V in English), as this language&apos;s menu title gives it. The other keys are named in English key names: Ctrl is the key that the keyboards of this language call so.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 says the score: your sets and mine.</source>
+        <extracomment>%1 is the key (S) that has a screen reader say both counters, at any time.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -759,14 +766,6 @@ Version %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your sets</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>My sets</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;New</source>
         <translation type="unfinished"></translation>
     </message>
@@ -789,13 +788,6 @@ Version %1</source>
     <message>
         <source>&amp;About Tessel</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n set(s) taken</source>
-        <translation>
-            <numerusform>%n set taken</numerusform>
-            <numerusform>%n sets taken</numerusform>
-        </translation>
     </message>
     <message>
         <source>&amp;Yes</source>

@@ -128,12 +128,17 @@ Versión %1</translation>
         <extracomment>A screen reader&apos;s name of a card face down on the board.</extracomment>
         <translation>fila %1, columna %2: boca abajo</translation>
     </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <extracomment>The news of a card just turned, by either player, spoken while the game goes on: %1 its row, %2 its column (the numbers alone, as the board&apos;s cells count them), %3 its face, such as &quot;green heart&quot;. Keep it as short as this: no words for row or column, and no punctuation, which a speech synthesizer turns into pauses.</extracomment>
+        <translation>%1 %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Tessel, a card game of concentration for one player against the computer.</source>
-        <translation>Tessel, un juego de cartas de concentración para un jugador contra el ordenador.</translation>
+        <translation>Tessel, un juego de memoria con cartas para un jugador contra el ordenador.</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
@@ -253,231 +258,231 @@ Versión %1</translation>
     <name>FaceName</name>
     <message>
         <source>red circle</source>
-        <extracomment>A card face&apos;s name: its colour, its fill (none for the solid red faces) and its symbol. The adjectives agree with the symbol; the same words for the same colour, fill and symbol everywhere.</extracomment>
+        <extracomment>A card face&apos;s name: its colour and its symbol (each colour has its own fill, so the name needs no word for it). The adjective agrees with the symbol; the same words for the same colour and symbol everywhere.</extracomment>
         <translation>círculo rojo</translation>
     </message>
     <message>
-        <source>blue hollow square</source>
-        <translation>cuadrado azul hueco</translation>
+        <source>blue square</source>
+        <translation>cuadrado azul</translation>
     </message>
     <message>
-        <source>green half-filled triangle</source>
-        <translation>triángulo verde medio lleno</translation>
+        <source>green triangle</source>
+        <translation>triángulo verde</translation>
     </message>
     <message>
-        <source>yellow striped diamond</source>
-        <translation>rombo amarillo rayado</translation>
+        <source>yellow diamond</source>
+        <translation>rombo amarillo</translation>
     </message>
     <message>
-        <source>magenta checked star</source>
-        <translation>estrella magenta a cuadros</translation>
+        <source>magenta star</source>
+        <translation>estrella magenta</translation>
     </message>
     <message>
         <source>red heart</source>
         <translation>corazón rojo</translation>
     </message>
     <message>
-        <source>blue hollow cross</source>
-        <translation>cruz azul hueca</translation>
+        <source>blue cross</source>
+        <translation>cruz azul</translation>
     </message>
     <message>
-        <source>green half-filled crescent</source>
-        <translation>media luna verde medio llena</translation>
+        <source>green crescent</source>
+        <translation>media luna verde</translation>
     </message>
     <message>
-        <source>yellow striped club</source>
-        <translation>trébol amarillo rayado</translation>
+        <source>yellow club</source>
+        <translation>trébol amarillo</translation>
     </message>
     <message>
-        <source>magenta checked lightning bolt</source>
-        <translation>rayo magenta a cuadros</translation>
+        <source>magenta lightning bolt</source>
+        <translation>rayo magenta</translation>
     </message>
     <message>
         <source>red ring</source>
         <translation>anillo rojo</translation>
     </message>
     <message>
-        <source>blue hollow circle</source>
-        <translation>círculo azul hueco</translation>
+        <source>blue circle</source>
+        <translation>círculo azul</translation>
     </message>
     <message>
-        <source>green half-filled square</source>
-        <translation>cuadrado verde medio lleno</translation>
+        <source>green square</source>
+        <translation>cuadrado verde</translation>
     </message>
     <message>
-        <source>yellow striped triangle</source>
-        <translation>triángulo amarillo rayado</translation>
+        <source>yellow triangle</source>
+        <translation>triángulo amarillo</translation>
     </message>
     <message>
-        <source>magenta checked diamond</source>
-        <translation>rombo magenta a cuadros</translation>
+        <source>magenta diamond</source>
+        <translation>rombo magenta</translation>
     </message>
     <message>
         <source>red star</source>
         <translation>estrella roja</translation>
     </message>
     <message>
-        <source>blue hollow heart</source>
-        <translation>corazón azul hueco</translation>
+        <source>blue heart</source>
+        <translation>corazón azul</translation>
     </message>
     <message>
-        <source>green half-filled cross</source>
-        <translation>cruz verde medio llena</translation>
+        <source>green cross</source>
+        <translation>cruz verde</translation>
     </message>
     <message>
-        <source>yellow striped crescent</source>
-        <translation>media luna amarilla rayada</translation>
+        <source>yellow crescent</source>
+        <translation>media luna amarilla</translation>
     </message>
     <message>
-        <source>magenta checked club</source>
-        <translation>trébol magenta a cuadros</translation>
+        <source>magenta club</source>
+        <translation>trébol magenta</translation>
     </message>
     <message>
         <source>red lightning bolt</source>
         <translation>rayo rojo</translation>
     </message>
     <message>
-        <source>blue hollow ring</source>
-        <translation>anillo azul hueco</translation>
+        <source>blue ring</source>
+        <translation>anillo azul</translation>
     </message>
     <message>
-        <source>green half-filled circle</source>
-        <translation>círculo verde medio lleno</translation>
+        <source>green circle</source>
+        <translation>círculo verde</translation>
     </message>
     <message>
-        <source>yellow striped square</source>
-        <translation>cuadrado amarillo rayado</translation>
+        <source>yellow square</source>
+        <translation>cuadrado amarillo</translation>
     </message>
     <message>
-        <source>magenta checked triangle</source>
-        <translation>triángulo magenta a cuadros</translation>
+        <source>magenta triangle</source>
+        <translation>triángulo magenta</translation>
     </message>
     <message>
         <source>red diamond</source>
         <translation>rombo rojo</translation>
     </message>
     <message>
-        <source>blue hollow star</source>
-        <translation>estrella azul hueca</translation>
+        <source>blue star</source>
+        <translation>estrella azul</translation>
     </message>
     <message>
-        <source>green half-filled heart</source>
-        <translation>corazón verde medio lleno</translation>
+        <source>green heart</source>
+        <translation>corazón verde</translation>
     </message>
     <message>
-        <source>yellow striped cross</source>
-        <translation>cruz amarilla rayada</translation>
+        <source>yellow cross</source>
+        <translation>cruz amarilla</translation>
     </message>
     <message>
-        <source>magenta checked crescent</source>
-        <translation>media luna magenta a cuadros</translation>
+        <source>magenta crescent</source>
+        <translation>media luna magenta</translation>
     </message>
     <message>
         <source>red club</source>
         <translation>trébol rojo</translation>
     </message>
     <message>
-        <source>blue hollow lightning bolt</source>
-        <translation>rayo azul hueco</translation>
+        <source>blue lightning bolt</source>
+        <translation>rayo azul</translation>
     </message>
     <message>
-        <source>green half-filled ring</source>
-        <translation>anillo verde medio lleno</translation>
+        <source>green ring</source>
+        <translation>anillo verde</translation>
     </message>
     <message>
-        <source>yellow striped circle</source>
-        <translation>círculo amarillo rayado</translation>
+        <source>yellow circle</source>
+        <translation>círculo amarillo</translation>
     </message>
     <message>
-        <source>magenta checked square</source>
-        <translation>cuadrado magenta a cuadros</translation>
+        <source>magenta square</source>
+        <translation>cuadrado magenta</translation>
     </message>
     <message>
         <source>red triangle</source>
         <translation>triángulo rojo</translation>
     </message>
     <message>
-        <source>blue hollow diamond</source>
-        <translation>rombo azul hueco</translation>
+        <source>blue diamond</source>
+        <translation>rombo azul</translation>
     </message>
     <message>
-        <source>green half-filled star</source>
-        <translation>estrella verde medio llena</translation>
+        <source>green star</source>
+        <translation>estrella verde</translation>
     </message>
     <message>
-        <source>yellow striped heart</source>
-        <translation>corazón amarillo rayado</translation>
+        <source>yellow heart</source>
+        <translation>corazón amarillo</translation>
     </message>
     <message>
-        <source>magenta checked cross</source>
-        <translation>cruz magenta a cuadros</translation>
+        <source>magenta cross</source>
+        <translation>cruz magenta</translation>
     </message>
     <message>
         <source>red crescent</source>
         <translation>media luna roja</translation>
     </message>
     <message>
-        <source>blue hollow club</source>
-        <translation>trébol azul hueco</translation>
+        <source>blue club</source>
+        <translation>trébol azul</translation>
     </message>
     <message>
-        <source>green half-filled lightning bolt</source>
-        <translation>rayo verde medio lleno</translation>
+        <source>green lightning bolt</source>
+        <translation>rayo verde</translation>
     </message>
     <message>
-        <source>yellow striped ring</source>
-        <translation>anillo amarillo rayado</translation>
+        <source>yellow ring</source>
+        <translation>anillo amarillo</translation>
     </message>
     <message>
-        <source>magenta checked circle</source>
-        <translation>círculo magenta a cuadros</translation>
+        <source>magenta circle</source>
+        <translation>círculo magenta</translation>
     </message>
     <message>
         <source>red square</source>
         <translation>cuadrado rojo</translation>
     </message>
     <message>
-        <source>blue hollow triangle</source>
-        <translation>triángulo azul hueco</translation>
+        <source>blue triangle</source>
+        <translation>triángulo azul</translation>
     </message>
     <message>
-        <source>green half-filled diamond</source>
-        <translation>rombo verde medio lleno</translation>
+        <source>green diamond</source>
+        <translation>rombo verde</translation>
     </message>
     <message>
-        <source>yellow striped star</source>
-        <translation>estrella amarilla rayada</translation>
+        <source>yellow star</source>
+        <translation>estrella amarilla</translation>
     </message>
     <message>
-        <source>magenta checked heart</source>
-        <translation>corazón magenta a cuadros</translation>
+        <source>magenta heart</source>
+        <translation>corazón magenta</translation>
     </message>
     <message>
         <source>red cross</source>
         <translation>cruz roja</translation>
     </message>
     <message>
-        <source>blue hollow crescent</source>
-        <translation>media luna azul hueca</translation>
+        <source>blue crescent</source>
+        <translation>media luna azul</translation>
     </message>
     <message>
-        <source>green half-filled club</source>
-        <translation>trébol verde medio lleno</translation>
+        <source>green club</source>
+        <translation>trébol verde</translation>
     </message>
     <message>
-        <source>yellow striped lightning bolt</source>
-        <translation>rayo amarillo rayado</translation>
+        <source>yellow lightning bolt</source>
+        <translation>rayo amarillo</translation>
     </message>
     <message>
-        <source>magenta checked ring</source>
-        <translation>anillo magenta a cuadros</translation>
+        <source>magenta ring</source>
+        <translation>anillo magenta</translation>
     </message>
 </context>
 <context>
     <name>GameText</name>
     <message>
         <source>  Do you want to play again?!!</source>
-        <translation>  ¿¡Quieres volver a jugar?!!</translation>
+        <translation>¡¿Quieres volver a jugar?!</translation>
     </message>
     <message>
         <source>End of Game</source>
@@ -499,14 +504,6 @@ Versión %1</translation>
         <translation>
             <numerusform>Ganas un grupo: %1. Tienes %n grupo.</numerusform>
             <numerusform>Ganas un grupo: %1. Tienes %n grupos.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>I take a set: %1. I have %n set(s).</source>
-        <extracomment>Told to a screen reader when the computer takes a set; %1 is the face&apos;s name, %n the computer&apos;s sets.</extracomment>
-        <translation>
-            <numerusform>Gano un grupo: %1. Tengo %n grupo.</numerusform>
-            <numerusform>Gano un grupo: %1. Tengo %n grupos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -537,8 +534,8 @@ Versión %1</translation>
         <source>Match Me: in the next game I keep %n card(s) in mind.</source>
         <extracomment>Told to a screen reader at the end of a Match Me game, after the result: %n the cards the computer keeps in mind in the next game.</extracomment>
         <translation>
-            <numerusform>A tu medida: en la próxima partida recuerdo %n carta.</numerusform>
-            <numerusform>A tu medida: en la próxima partida recuerdo %n cartas.</numerusform>
+            <numerusform>A tu medida: en la próxima partida recordaré %n carta.</numerusform>
+            <numerusform>A tu medida: en la próxima partida recordaré %n cartas.</numerusform>
         </translation>
     </message>
     <message>
@@ -561,6 +558,11 @@ Versión %1</translation>
         <source>&amp;Match Me</source>
         <extracomment>The level whose computer keeps as many cards in mind as makes the game close for the player.</extracomment>
         <translation>A tu me&amp;dida</translation>
+    </message>
+    <message>
+        <source>My set.</source>
+        <extracomment>Told to a screen reader when the computer takes a set, just after its two cards were told; keep it short.</extracomment>
+        <translation>Mi grupo.</translation>
     </message>
 </context>
 <context>
@@ -597,12 +599,14 @@ Tiempo boca arriba, para elegir cuánto tiempo queda boca arriba una casilla.</t
     </message>
     <message>
         <source>Beginners, to choose beginner modus with 2 equals, 32 couples and a PC Think Depth of 5.     Intermediate, to choose the intermediate modus with 5 equals, 45 couples and a PC Think Depth of 5. Expert, to choose the expert modus with 8 equals, 50 couples and a PC Think Depth of 5.</source>
-        <extracomment>Three items of the Game menu. A single blank or a line break may take the place of the five blanks.</extracomment>
-        <translation>Principiante, para el modo principiante con 2 cartas por grupo, 32 grupos y una profundidad de reflexión del ordenador de 5. Intermedio, para el modo intermedio con 5 cartas por grupo, 45 grupos y una profundidad de reflexión del ordenador de 5. Experto, para el modo experto con 8 cartas por grupo, 50 grupos y una profundidad de reflexión del ordenador de 5.</translation>
+        <extracomment>Three items of the Game menu, each on a line of its own: write a line break between them (the five blanks and the label&apos;s width make the lines in English).</extracomment>
+        <translation>Principiante, para el modo principiante con 2 cartas por grupo, 32 grupos y una profundidad de reflexión del ordenador de 5.
+Intermedio, para el modo intermedio con 5 cartas por grupo, 45 grupos y una profundidad de reflexión del ordenador de 5.
+Experto, para el modo experto con 8 cartas por grupo, 50 grupos y una profundidad de reflexión del ordenador de 5.</translation>
     </message>
     <message>
         <source>Custom, to create your own playing field with equals from 2 and 10, couples from 10 and 50 and PC Think Depth from 2 to maximum number of couples.</source>
-        <translation>Personalizado, para crear tu propio tablero con de 2 a 10 cartas por grupo, de 10 a 50 grupos y una profundidad de reflexión del ordenador de 2 hasta el número de grupos.</translation>
+        <translation>Personalizado, para crear tu propio tablero con entre 2 y 10 cartas por grupo, entre 10 y 50 grupos y una profundidad de reflexión del ordenador de 2 hasta el número de grupos.</translation>
     </message>
     <message>
         <source>The PC Think Depth is number of moves the PC will remember.</source>
@@ -639,7 +643,12 @@ Tiempo boca arriba, para elegir cuánto tiempo queda boca arriba una casilla.</t
     </message>
     <message>
         <source>Keys pressed while cards are shown or the computer plays are handled when the game is ready, as clicks are.</source>
-        <translation>Las teclas que pulses mientras se muestran cartas o juega el ordenador se atienden en cuanto el juego está listo, igual que los clics.</translation>
+        <translation>Las teclas que pulses mientras se muestran cartas o juega el ordenador se atienden en cuanto el juego esté listo, igual que los clics.</translation>
+    </message>
+    <message>
+        <source>%1 says the score: your sets and mine.</source>
+        <extracomment>%1 is the key (S) that has a screen reader say both counters, at any time.</extracomment>
+        <translation>%1 anuncia el marcador: tus grupos y los míos.</translation>
     </message>
     <message>
         <source>Ctrl+plus and Ctrl+minus make the cards larger and smaller, Ctrl+0 gives them their actual size, and F11 shows the game full screen; %1 opens the View menu that holds them.</source>
@@ -671,8 +680,8 @@ Tiempo boca arriba, para elegir cuánto tiempo queda boca arriba una casilla.</t
     <message numerus="yes">
         <source>You have finished %n game(s) at Match Me.</source>
         <translation>
-            <numerusform>Has terminado %n partida A tu medida.</numerusform>
-            <numerusform>Has terminado %n partidas A tu medida.</numerusform>
+            <numerusform>Has terminado %n partida en el modo A tu medida.</numerusform>
+            <numerusform>Has terminado %n partidas en el modo A tu medida.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -695,7 +704,7 @@ Tiempo boca arriba, para elegir cuánto tiempo queda boca arriba una casilla.</t
     </message>
     <message>
         <source>You have not yet taken more than half the sets at Match Me.</source>
-        <translation>Todavía no has ganado más de la mitad de los grupos A tu medida.</translation>
+        <translation>Todavía no has ganado más de la mitad de los grupos en el modo A tu medida.</translation>
     </message>
 </context>
 <context>
@@ -761,14 +770,6 @@ Tiempo boca arriba, para elegir cuánto tiempo queda boca arriba una casilla.</t
         <translation>Yo:</translation>
     </message>
     <message>
-        <source>Your sets</source>
-        <translation>Tus grupos</translation>
-    </message>
-    <message>
-        <source>My sets</source>
-        <translation>Mis grupos</translation>
-    </message>
-    <message>
         <source>&amp;New</source>
         <translation>&amp;Nueva partida</translation>
     </message>
@@ -791,13 +792,6 @@ Tiempo boca arriba, para elegir cuánto tiempo queda boca arriba una casilla.</t
     <message>
         <source>&amp;About Tessel</source>
         <translation>&amp;Acerca de Tessel</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n set(s) taken</source>
-        <translation>
-            <numerusform>%n grupo ganado</numerusform>
-            <numerusform>%n grupos ganados</numerusform>
-        </translation>
     </message>
     <message>
         <source>&amp;Yes</source>

@@ -128,12 +128,17 @@ Version %1</translation>
         <extracomment>A screen reader&apos;s name of a card face down on the board.</extracomment>
         <translation>ligne %1, colonne %2&#xa0;: face cachée</translation>
     </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <extracomment>The news of a card just turned, by either player, spoken while the game goes on: %1 its row, %2 its column (the numbers alone, as the board&apos;s cells count them), %3 its face, such as &quot;green heart&quot;. Keep it as short as this: no words for row or column, and no punctuation, which a speech synthesizer turns into pauses.</extracomment>
+        <translation>%1 %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Tessel, a card game of concentration for one player against the computer.</source>
-        <translation>Tessel, un jeu de cartes de concentration pour un joueur contre l’ordinateur.</translation>
+        <translation>Tessel, un jeu de mémoire pour un joueur contre l’ordinateur.</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
@@ -253,231 +258,231 @@ Version %1</translation>
     <name>FaceName</name>
     <message>
         <source>red circle</source>
-        <extracomment>A card face&apos;s name: its colour, its fill (none for the solid red faces) and its symbol. The adjectives agree with the symbol; the same words for the same colour, fill and symbol everywhere.</extracomment>
+        <extracomment>A card face&apos;s name: its colour and its symbol (each colour has its own fill, so the name needs no word for it). The adjective agrees with the symbol; the same words for the same colour and symbol everywhere.</extracomment>
         <translation>cercle rouge</translation>
     </message>
     <message>
-        <source>blue hollow square</source>
-        <translation>carré bleu creux</translation>
+        <source>blue square</source>
+        <translation>carré bleu</translation>
     </message>
     <message>
-        <source>green half-filled triangle</source>
-        <translation>triangle vert à moitié plein</translation>
+        <source>green triangle</source>
+        <translation>triangle vert</translation>
     </message>
     <message>
-        <source>yellow striped diamond</source>
-        <translation>losange jaune rayé</translation>
+        <source>yellow diamond</source>
+        <translation>losange jaune</translation>
     </message>
     <message>
-        <source>magenta checked star</source>
-        <translation>étoile magenta à carreaux</translation>
+        <source>magenta star</source>
+        <translation>étoile magenta</translation>
     </message>
     <message>
         <source>red heart</source>
         <translation>cœur rouge</translation>
     </message>
     <message>
-        <source>blue hollow cross</source>
-        <translation>croix bleue creuse</translation>
+        <source>blue cross</source>
+        <translation>croix bleue</translation>
     </message>
     <message>
-        <source>green half-filled crescent</source>
-        <translation>croissant vert à moitié plein</translation>
+        <source>green crescent</source>
+        <translation>croissant vert</translation>
     </message>
     <message>
-        <source>yellow striped club</source>
-        <translation>trèfle jaune rayé</translation>
+        <source>yellow club</source>
+        <translation>trèfle jaune</translation>
     </message>
     <message>
-        <source>magenta checked lightning bolt</source>
-        <translation>éclair magenta à carreaux</translation>
+        <source>magenta lightning bolt</source>
+        <translation>éclair magenta</translation>
     </message>
     <message>
         <source>red ring</source>
         <translation>anneau rouge</translation>
     </message>
     <message>
-        <source>blue hollow circle</source>
-        <translation>cercle bleu creux</translation>
+        <source>blue circle</source>
+        <translation>cercle bleu</translation>
     </message>
     <message>
-        <source>green half-filled square</source>
-        <translation>carré vert à moitié plein</translation>
+        <source>green square</source>
+        <translation>carré vert</translation>
     </message>
     <message>
-        <source>yellow striped triangle</source>
-        <translation>triangle jaune rayé</translation>
+        <source>yellow triangle</source>
+        <translation>triangle jaune</translation>
     </message>
     <message>
-        <source>magenta checked diamond</source>
-        <translation>losange magenta à carreaux</translation>
+        <source>magenta diamond</source>
+        <translation>losange magenta</translation>
     </message>
     <message>
         <source>red star</source>
         <translation>étoile rouge</translation>
     </message>
     <message>
-        <source>blue hollow heart</source>
-        <translation>cœur bleu creux</translation>
+        <source>blue heart</source>
+        <translation>cœur bleu</translation>
     </message>
     <message>
-        <source>green half-filled cross</source>
-        <translation>croix verte à moitié pleine</translation>
+        <source>green cross</source>
+        <translation>croix verte</translation>
     </message>
     <message>
-        <source>yellow striped crescent</source>
-        <translation>croissant jaune rayé</translation>
+        <source>yellow crescent</source>
+        <translation>croissant jaune</translation>
     </message>
     <message>
-        <source>magenta checked club</source>
-        <translation>trèfle magenta à carreaux</translation>
+        <source>magenta club</source>
+        <translation>trèfle magenta</translation>
     </message>
     <message>
         <source>red lightning bolt</source>
         <translation>éclair rouge</translation>
     </message>
     <message>
-        <source>blue hollow ring</source>
-        <translation>anneau bleu creux</translation>
+        <source>blue ring</source>
+        <translation>anneau bleu</translation>
     </message>
     <message>
-        <source>green half-filled circle</source>
-        <translation>cercle vert à moitié plein</translation>
+        <source>green circle</source>
+        <translation>cercle vert</translation>
     </message>
     <message>
-        <source>yellow striped square</source>
-        <translation>carré jaune rayé</translation>
+        <source>yellow square</source>
+        <translation>carré jaune</translation>
     </message>
     <message>
-        <source>magenta checked triangle</source>
-        <translation>triangle magenta à carreaux</translation>
+        <source>magenta triangle</source>
+        <translation>triangle magenta</translation>
     </message>
     <message>
         <source>red diamond</source>
         <translation>losange rouge</translation>
     </message>
     <message>
-        <source>blue hollow star</source>
-        <translation>étoile bleue creuse</translation>
+        <source>blue star</source>
+        <translation>étoile bleue</translation>
     </message>
     <message>
-        <source>green half-filled heart</source>
-        <translation>cœur vert à moitié plein</translation>
+        <source>green heart</source>
+        <translation>cœur vert</translation>
     </message>
     <message>
-        <source>yellow striped cross</source>
-        <translation>croix jaune rayée</translation>
+        <source>yellow cross</source>
+        <translation>croix jaune</translation>
     </message>
     <message>
-        <source>magenta checked crescent</source>
-        <translation>croissant magenta à carreaux</translation>
+        <source>magenta crescent</source>
+        <translation>croissant magenta</translation>
     </message>
     <message>
         <source>red club</source>
         <translation>trèfle rouge</translation>
     </message>
     <message>
-        <source>blue hollow lightning bolt</source>
-        <translation>éclair bleu creux</translation>
+        <source>blue lightning bolt</source>
+        <translation>éclair bleu</translation>
     </message>
     <message>
-        <source>green half-filled ring</source>
-        <translation>anneau vert à moitié plein</translation>
+        <source>green ring</source>
+        <translation>anneau vert</translation>
     </message>
     <message>
-        <source>yellow striped circle</source>
-        <translation>cercle jaune rayé</translation>
+        <source>yellow circle</source>
+        <translation>cercle jaune</translation>
     </message>
     <message>
-        <source>magenta checked square</source>
-        <translation>carré magenta à carreaux</translation>
+        <source>magenta square</source>
+        <translation>carré magenta</translation>
     </message>
     <message>
         <source>red triangle</source>
         <translation>triangle rouge</translation>
     </message>
     <message>
-        <source>blue hollow diamond</source>
-        <translation>losange bleu creux</translation>
+        <source>blue diamond</source>
+        <translation>losange bleu</translation>
     </message>
     <message>
-        <source>green half-filled star</source>
-        <translation>étoile verte à moitié pleine</translation>
+        <source>green star</source>
+        <translation>étoile verte</translation>
     </message>
     <message>
-        <source>yellow striped heart</source>
-        <translation>cœur jaune rayé</translation>
+        <source>yellow heart</source>
+        <translation>cœur jaune</translation>
     </message>
     <message>
-        <source>magenta checked cross</source>
-        <translation>croix magenta à carreaux</translation>
+        <source>magenta cross</source>
+        <translation>croix magenta</translation>
     </message>
     <message>
         <source>red crescent</source>
         <translation>croissant rouge</translation>
     </message>
     <message>
-        <source>blue hollow club</source>
-        <translation>trèfle bleu creux</translation>
+        <source>blue club</source>
+        <translation>trèfle bleu</translation>
     </message>
     <message>
-        <source>green half-filled lightning bolt</source>
-        <translation>éclair vert à moitié plein</translation>
+        <source>green lightning bolt</source>
+        <translation>éclair vert</translation>
     </message>
     <message>
-        <source>yellow striped ring</source>
-        <translation>anneau jaune rayé</translation>
+        <source>yellow ring</source>
+        <translation>anneau jaune</translation>
     </message>
     <message>
-        <source>magenta checked circle</source>
-        <translation>cercle magenta à carreaux</translation>
+        <source>magenta circle</source>
+        <translation>cercle magenta</translation>
     </message>
     <message>
         <source>red square</source>
         <translation>carré rouge</translation>
     </message>
     <message>
-        <source>blue hollow triangle</source>
-        <translation>triangle bleu creux</translation>
+        <source>blue triangle</source>
+        <translation>triangle bleu</translation>
     </message>
     <message>
-        <source>green half-filled diamond</source>
-        <translation>losange vert à moitié plein</translation>
+        <source>green diamond</source>
+        <translation>losange vert</translation>
     </message>
     <message>
-        <source>yellow striped star</source>
-        <translation>étoile jaune rayée</translation>
+        <source>yellow star</source>
+        <translation>étoile jaune</translation>
     </message>
     <message>
-        <source>magenta checked heart</source>
-        <translation>cœur magenta à carreaux</translation>
+        <source>magenta heart</source>
+        <translation>cœur magenta</translation>
     </message>
     <message>
         <source>red cross</source>
         <translation>croix rouge</translation>
     </message>
     <message>
-        <source>blue hollow crescent</source>
-        <translation>croissant bleu creux</translation>
+        <source>blue crescent</source>
+        <translation>croissant bleu</translation>
     </message>
     <message>
-        <source>green half-filled club</source>
-        <translation>trèfle vert à moitié plein</translation>
+        <source>green club</source>
+        <translation>trèfle vert</translation>
     </message>
     <message>
-        <source>yellow striped lightning bolt</source>
-        <translation>éclair jaune rayé</translation>
+        <source>yellow lightning bolt</source>
+        <translation>éclair jaune</translation>
     </message>
     <message>
-        <source>magenta checked ring</source>
-        <translation>anneau magenta à carreaux</translation>
+        <source>magenta ring</source>
+        <translation>anneau magenta</translation>
     </message>
 </context>
 <context>
     <name>GameText</name>
     <message>
         <source>  Do you want to play again?!!</source>
-        <translation>  Voulez-vous rejouer&#xa0;?!!</translation>
+        <translation>  Voulez-vous rejouer&#xa0;?</translation>
     </message>
     <message>
         <source>End of Game</source>
@@ -486,12 +491,12 @@ Version %1</translation>
     <message>
         <source>Your turn.</source>
         <extracomment>Told to a screen reader when the turn passes to the player.</extracomment>
-        <translation>À vous de jouer.</translation>
+        <translation>À vous.</translation>
     </message>
     <message>
         <source>My turn.</source>
         <extracomment>Told to a screen reader when the turn passes to the computer, which speaks of itself.</extracomment>
-        <translation>À moi de jouer.</translation>
+        <translation>À moi.</translation>
     </message>
     <message numerus="yes">
         <source>You take a set: %1. You have %n set(s).</source>
@@ -499,14 +504,6 @@ Version %1</translation>
         <translation>
             <numerusform>Vous prenez une série&#xa0;: %1. Vous avez %n série.</numerusform>
             <numerusform>Vous prenez une série&#xa0;: %1. Vous avez %n séries.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>I take a set: %1. I have %n set(s).</source>
-        <extracomment>Told to a screen reader when the computer takes a set; %1 is the face&apos;s name, %n the computer&apos;s sets.</extracomment>
-        <translation>
-            <numerusform>Je prends une série&#xa0;: %1. J’ai %n série.</numerusform>
-            <numerusform>Je prends une série&#xa0;: %1. J’ai %n séries.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -562,6 +559,11 @@ Version %1</translation>
         <extracomment>The level whose computer keeps as many cards in mind as makes the game close for the player.</extracomment>
         <translation>À &amp;votre mesure</translation>
     </message>
+    <message>
+        <source>My set.</source>
+        <extracomment>Told to a screen reader when the computer takes a set, just after its two cards were told; keep it short.</extracomment>
+        <translation>Ma série.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -597,8 +599,10 @@ Temps d’affichage, pour choisir combien de temps une case reste retournée.</t
     </message>
     <message>
         <source>Beginners, to choose beginner modus with 2 equals, 32 couples and a PC Think Depth of 5.     Intermediate, to choose the intermediate modus with 5 equals, 45 couples and a PC Think Depth of 5. Expert, to choose the expert modus with 8 equals, 50 couples and a PC Think Depth of 5.</source>
-        <extracomment>Three items of the Game menu. A single blank or a line break may take the place of the five blanks.</extracomment>
-        <translation>Débutant, pour le mode débutant avec 2 cartes par série, 32 séries et une profondeur de réflexion de l’ordinateur de 5. Intermédiaire, pour le mode intermédiaire avec 5 cartes par série, 45 séries et une profondeur de réflexion de l’ordinateur de 5. Expert, pour le mode expert avec 8 cartes par série, 50 séries et une profondeur de réflexion de l’ordinateur de 5.</translation>
+        <extracomment>Three items of the Game menu, each on a line of its own: write a line break between them (the five blanks and the label&apos;s width make the lines in English).</extracomment>
+        <translation>Débutant, pour le mode débutant avec 2 cartes par série, 32 séries et une profondeur de réflexion de l’ordinateur de 5.
+Intermédiaire, pour le mode intermédiaire avec 5 cartes par série, 45 séries et une profondeur de réflexion de l’ordinateur de 5.
+Expert, pour le mode expert avec 8 cartes par série, 50 séries et une profondeur de réflexion de l’ordinateur de 5.</translation>
     </message>
     <message>
         <source>Custom, to create your own playing field with equals from 2 and 10, couples from 10 and 50 and PC Think Depth from 2 to maximum number of couples.</source>
@@ -646,6 +650,11 @@ Temps d’affichage, pour choisir combien de temps une case reste retournée.</t
         <extracomment>%1 opens the View menu (Alt+V in English), as this language&apos;s menu title gives it. The other keys are named in English key names: Ctrl is the key that the keyboards of this language call so.</extracomment>
         <translation>Ctrl+plus et Ctrl+moins agrandissent et réduisent les cartes, Ctrl+0 leur rend leur taille réelle, et F11 affiche le jeu en plein écran ; %1 ouvre le menu Affichage qui réunit ces commandes.</translation>
     </message>
+    <message>
+        <source>%1 says the score: your sets and mine.</source>
+        <extracomment>%1 is the key (S) that has a screen reader say both counters, at any time.</extracomment>
+        <translation>%1 annonce le score&#xa0;: vos séries et les miennes.</translation>
+    </message>
 </context>
 <context>
     <name>MatchMeHistory</name>
@@ -671,8 +680,8 @@ Temps d’affichage, pour choisir combien de temps une case reste retournée.</t
     <message numerus="yes">
         <source>You have finished %n game(s) at Match Me.</source>
         <translation>
-            <numerusform>Vous avez terminé %n partie À votre mesure.</numerusform>
-            <numerusform>Vous avez terminé %n parties À votre mesure.</numerusform>
+            <numerusform>Vous avez terminé %n partie en mode À votre mesure.</numerusform>
+            <numerusform>Vous avez terminé %n parties en mode À votre mesure.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -695,7 +704,7 @@ Temps d’affichage, pour choisir combien de temps une case reste retournée.</t
     </message>
     <message>
         <source>You have not yet taken more than half the sets at Match Me.</source>
-        <translation>Vous n’avez encore jamais pris plus de la moitié des séries À votre mesure.</translation>
+        <translation>Vous n’avez encore jamais pris plus de la moitié des séries en mode À votre mesure.</translation>
     </message>
 </context>
 <context>
@@ -761,14 +770,6 @@ Temps d’affichage, pour choisir combien de temps une case reste retournée.</t
         <translation>Moi&#xa0;:</translation>
     </message>
     <message>
-        <source>Your sets</source>
-        <translation>Vos séries</translation>
-    </message>
-    <message>
-        <source>My sets</source>
-        <translation>Mes séries</translation>
-    </message>
-    <message>
         <source>&amp;New</source>
         <translation>&amp;Nouvelle partie</translation>
     </message>
@@ -791,13 +792,6 @@ Temps d’affichage, pour choisir combien de temps une case reste retournée.</t
     <message>
         <source>&amp;About Tessel</source>
         <translation>À &amp;propos de Tessel</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n set(s) taken</source>
-        <translation>
-            <numerusform>%n série prise</numerusform>
-            <numerusform>%n séries prises</numerusform>
-        </translation>
     </message>
     <message>
         <source>&amp;Yes</source>

@@ -34,7 +34,11 @@ public:
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return Table() ? Table()->Cell_Rect(row_, column_) : QRect(); }
-    QAccessible::Role role() const override { return QAccessible::Cell; }
+    // A list item, not a table cell, though it answers as a cell of the table: a screen reader that meets a
+    // table cell on another row than the last one reads that whole row (Orca's default for tables outside a
+    // document), where a player moving through the board wants the one card. Orca reads a list item by its name
+    // alone, and still asks the table for its row and column.
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override {
         QAccessible::State state;
         const BoardAccessible* table = Table();

@@ -77,6 +77,18 @@ QString BoardReading::Name(int cell) const {
     return Cell_Name(Row_Of(state_, cell), Reading_Col(Col_Of(state_, cell)), Shown(cell));
 }
 
+QString BoardReading::Card_News(int cell) const {
+    if (cell < 1 || cell > Rows() * Cols()) return {};
+    const Piece& piece = state_.Board[static_cast<std::size_t>(cell)];
+    //: The news of a card just turned, by either player, spoken while the game goes on: %1 its row, %2 its column
+    //: (the numbers alone, as the board's cells count them), %3 its face, such as "green heart". Keep it as short
+    //: as this: no words for row or column, and no punctuation, which a speech synthesizer turns into pauses.
+    return QCoreApplication::translate("BoardReading", "%1 %2 %3")
+        .arg(Row_Of(state_, cell))
+        .arg(Reading_Col(Col_Of(state_, cell)))
+        .arg(Face_Name(Face_Image(piece.Face)));
+}
+
 void BoardReading::Announce_Changes() {
     const int cells = Rows() * Cols();
     // A level changed and its deal is on the way; the deal tells of the new board.

@@ -50,6 +50,10 @@ public:
     // from the game as soon as it is taken.
     CellShown Shown(int cell) const;
     QString Name(int cell) const;
+    // The news of the card just turned in cell, short enough to keep up with the game: its row and column as
+    // the reader counts them and its face, "3 5 green heart". The news of a computer's turn must be spoken
+    // within the turn, and each word of it costs time.
+    QString Card_News(int cell) const;
 
     // Tells the screen reader of every cell whose name changed since it was last told: a card turned up or
     // covered again, the cards of a set taken.

@@ -378,7 +378,10 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
 void BoardView::focusInEvent(QFocusEvent* event) {
     QFrame::focusInEvent(event);
     Place_Focus_Ring();
-    Announce_Focus();
+    // The toolkit tells a reader of the board's own focus after this handler returns; the cell is told after
+    // that, so that the reader ends on the cell and says it.
+    QMetaObject::invokeMethod(
+        this, [this] { if (hasFocus()) Announce_Focus(); }, Qt::QueuedConnection);
 }
 
 void BoardView::Announce_Focus() const {

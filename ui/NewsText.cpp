@@ -13,7 +13,7 @@ QString Part_Text(const Announcement::Part& part, const BoardReading& board) {
         case Announcement::Part::Kind::Face:
             return Face_Name(part.value);
         case Announcement::Part::Kind::Cell:
-            return board.Name(part.value);
+            return board.Card_News(part.value);
         case Announcement::Part::Kind::Number:
             break;
     }

@@ -49,13 +49,15 @@ void SetsCounter::Show_Sets(int sets) {
     QAccessible::updateAccessibility(&renamed);
 }
 
-QString SetsCounter::Reading() const {
-    if (who_ == Player::Human) {
+QString SetsCounter::Reading() const { return Sets_Reading(who_, sets_); }
+
+QString Sets_Reading(Player who, int sets) {
+    if (who == Player::Human) {
         //: A screen reader's name of the player's counter: the caption "You:" and the sets taken.
-        return tr("You: %n set(s)", nullptr, sets_);
+        return SetsCounter::tr("You: %n set(s)", nullptr, sets);
     }
     //: A screen reader's name of the computer's counter: the caption "Me:" and the sets it took.
-    return tr("Me: %n set(s)", nullptr, sets_);
+    return SetsCounter::tr("Me: %n set(s)", nullptr, sets);
 }
 
 QAccessibleInterface* SetsCounter::Accessible_Factory(const QString& /*key*/, QObject* object) {

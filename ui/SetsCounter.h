@@ -10,6 +10,9 @@
 
 class QAccessibleInterface;
 
+// What a reader hears of a player's sets: "You: 3 sets", "Me: 1 set", in the player's language.
+QString Sets_Reading(Player who, int sets);
+
 // Drawn as the text box it was, for the window's look.
 class SetsCounter final : public QLineEdit {
     Q_DECLARE_TR_FUNCTIONS(SetsCounter)

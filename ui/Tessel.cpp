@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QProgressBar>
+#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -32,6 +33,7 @@
 #include "dialogs/CustomFieldDialogsQt.h"
 #include "dialogs/HelpMenu.h"
 #include "dialogs/MatchMeHistory.h"
+#include "dialogs/ScoreKey.h"
 #include "disk/UserFolders.h"
 #include "flow/GameCommands.h"
 #include "flow/GameFlow.h"
@@ -48,6 +50,7 @@
 #include "ui/FieldLayout.h"
 #include "ui/FocusRing.h"
 #include "ui/NewsText.h"
+#include "ui/SetsBar.h"
 #include "ui/SetsCounter.h"
 #include "ui/TesselMenuBar.h"
 #include "ui/ZoomSteps.h"
@@ -68,9 +71,6 @@ QFont Status_Font(double scale = 1.0) {
 constexpr int kWindowSettlesMs = 500;
 // How long a window waits for the compositor to give it the size it asked for before it may be resized freely again.
 constexpr int kSizeHoldMs = 1000;
-
-// A title bar's icon, buttons and margins beside its text, in pixels.
-constexpr int kTitleBarExtraPixels = 60;
 
 void Set_Background(QWidget& widget, QPalette::ColorRole role) {
     QPalette palette = widget.palette();
@@ -98,8 +98,8 @@ SetsCounter* Make_Counter(Player who, const char* name, QWidget* parent) {
     return counter;
 }
 
-QProgressBar* Make_Bar(const char* name, QWidget* parent) {
-    auto* bar = new QProgressBar(parent);
+SetsBar* Make_Bar(Player who, const char* name, QWidget* parent) {
+    auto* bar = new SetsBar(who, parent);
     bar->setObjectName(QString::fromLatin1(name));
     bar->setTextVisible(false);
     return bar;
@@ -163,7 +163,7 @@ Tessel::Tessel(RandomSource* random)
     // Keys that only move the ring go by a wait: like a paint, they read the game and change nothing in it.
     // A run of keys that would change nothing is let go rather than handed on key by key.
     heldInput_.Set_Passing_Keys([this](QObject* window, const QKeyEvent& key) {
-        return Board_Has_The_Keys(window) && BoardView::Moves_Only_The_Ring(key);
+        return Board_Has_The_Keys(window) && (BoardView::Moves_Only_The_Ring(key) || Is_Score_Key(key));
     });
     heldInput_.Set_Idle_Keys([this](QObject* window, const QKeyEvent& key) {
         return Board_Has_The_Keys(window) && boardView_->Would_Change_Nothing(key);
@@ -172,8 +172,13 @@ Tessel::Tessel(RandomSource* random)
     // Screen readers meet the board as a table of named cells, the counters as labels, and hear the game's news.
     QAccessible::installFactory(Board_Accessible_Factory);
     QAccessible::installFactory(SetsCounter::Accessible_Factory);
+    QAccessible::installFactory(SetsBar::Accessible_Factory);
     QAccessible::installFactory(Announcer::Accessible_Factory);
     boardReading_ = new BoardReading(state_, faceSlots_, boardView_);
+    // The score on demand, at any time: it reads the counters and changes nothing, so it goes by a wait too.
+    auto* scoreKey = new QShortcut(QKeySequence(kScoreKey), this);
+    scoreKey->setObjectName(QStringLiteral("ScoreKey"));
+    connect(scoreKey, &QShortcut::activated, this, &Tessel::Tell_Score);
 
     Build_Status_Row();
     Build_Menus();
@@ -187,17 +192,15 @@ void Tessel::Build_Status_Row() {
     //: The status row's caption of the player's counter; the computer speaks ("Me:").
     humLab_ = Make_Label("HumLab", tr("You:"), client_);
     humCounter_ = Make_Counter(Player::Human, "HumPerC", client_);
-    humBar_ = Make_Bar("SpielerBar", client_);
+    humBar_ = Make_Bar(Player::Human, "SpielerBar", client_);
     //: The status row's caption of the computer's counter: the computer speaks of itself.
     pcLab_ = Make_Label("PCLab", tr("Me:"), client_);
     pcCounter_ = Make_Counter(Player::Computer, "PCPerC", client_);
-    pcBar_ = Make_Bar("PCBar", client_);
+    pcBar_ = Make_Bar(Player::Computer, "PCBar", client_);
 
-    // Each caption labels its counter for a screen reader, and each bar says whose sets it shows.
+    // Each caption labels its counter for a screen reader; each bar reads as its counter (ui/SetsBar.h).
     humLab_->setBuddy(humCounter_);
     pcLab_->setBuddy(pcCounter_);
-    humBar_->setAccessibleName(tr("Your sets"));
-    pcBar_->setAccessibleName(tr("My sets"));
     announcer_ = new Announcer(client_);
 }
 
@@ -333,9 +336,6 @@ void Tessel::Set_Bar_Range(Player who, int maximum) {
 void Tessel::Set_Bar(Player who, int value) {
     QProgressBar* bar = who == Player::Human ? humBar_ : pcBar_;
     bar->setValue(value);
-    // A screen reader gives a bar as a share; the sets themselves, in words, told when they change.
-    const QString taken = tr("%n set(s) taken", nullptr, value);
-    if (bar->accessibleDescription() != taken) bar->setAccessibleDescription(taken);
     // The bar skips repainting steps narrower than the style's chunk, so the
     // first set of 32 would not show; every set must.
     bar->update();
@@ -412,7 +412,7 @@ void Tessel::Place_Field(int rows, int cols) {
     if (matchMeCards_ > 0) {
         QFont bold = QGuiApplication::font();
         bold.setBold(true);
-        width = std::max(width, QFontMetrics(bold).horizontalAdvance(windowTitle()) + kTitleBarExtraPixels);
+        width = std::max(width, QFontMetrics(bold).horizontalAdvance(windowTitle()) + kTitleBarRoom);
     }
     // The actual size is the smallest the window takes: the player may make it larger, never smaller. The game's
     // own size comes first, so that the new smallest size never resizes the window on its way to it.
@@ -700,6 +700,15 @@ void Tessel::Sleep(int milliseconds) {
 }
 
 void Tessel::Announce(const Announcement& news) { announcer_->Announce(News_Text(news, *boardReading_)); }
+
+void Tessel::Tell_Score() {
+    // Each counter's own words, "You: 3 sets. Me: 4 sets.", so the score sounds as the counters read.
+    announcer_->Announce(QStringLiteral("%1. %2.").arg(humCounter_->Reading(), pcCounter_->Reading()));
+}
+
+bool Tessel::Is_Score_Key(const QKeyEvent& key) {
+    return key.key() == kScoreKey && key.modifiers() == Qt::NoModifier;
+}
 
 bool Tessel::Ask_Yes_No(const std::string& text, const std::string& title) {
     if (asker_) return asker_(text, title);

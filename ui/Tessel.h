@@ -32,6 +32,7 @@ class FocusRing;
 class HelpMenu;
 class MatchMeHistory;
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QProgressBar;
 class QTimer;
@@ -126,6 +127,9 @@ private:
     static QString Flip_Time_Text(int item);
     // Runs the command when the item is chosen, unless a modal window is open.
     void On_Command(QAction* item, std::function<void()> command);
+    // Tells a screen reader both counters, as they read (the score key).
+    void Tell_Score();
+    static bool Is_Score_Key(const QKeyEvent& key);
     // Whether a key coming to that window goes to the board.
     bool Board_Has_The_Keys(const QObject* window) const;
     void Show_Painted();

@@ -66,13 +66,15 @@ struct NewsGame {
 };
 
 // Walks the recorded calls of whole games and checks the news against what the window was told: a deal and each
-// change of the red label are told as a turn, every card shown, by either player, as its cell, every count
+// change of the red label are told as a turn (the computer's ahead of its label, with the user's last card of a turn
+// without a set, whose covering follows), every card shown, by either player, as its cell, every count
 // that rises as that player's set with its face and count, and the last set of a game with the result. Each is
 // told once, by the very next call, so at the same moment; nothing else is told. Returns the games that ended.
 int Check_News(const NewsSurface& s) {
     enum class Who { Nobody, Human, Computer };
     Who red = Who::Nobody;
     bool turnToTell = false;
+    bool toldAhead = false;  // the computer's turn told with the user's last card, its label still to change
     std::string toTell;  // the news the next call must be, if any
     int sets[2] = {0, 0};
     std::size_t news = 0;
@@ -94,11 +96,16 @@ int Check_News(const NewsSurface& s) {
                 return -1;
             }
             const NewsSurface::Moment m = s.moments[news++];
-            if (text == "Announce(Your turn.)" || text == "Announce(My turn.)") {
+            if (text == "Announce(My turn.)" && red == Who::Human && !turnToTell) {
+                EXPECT_FALSE(toldAhead) << "the computer's turn told twice";
+                EXPECT_TRUE(i >= 3 && Starts(s.calls[i - 3].text, "Announce(cell "))
+                    << "the computer's turn told ahead, but not with the user's last card";
+                toldAhead = true;
+            } else if (text == "Announce(Your turn.)" || text == "Announce(My turn.)") {
                 EXPECT_TRUE(turnToTell) << "a turn told that did not change";
                 EXPECT_EQ(red, text == "Announce(Your turn.)" ? Who::Human : Who::Computer);
                 turnToTell = false;
-            } else if (Starts(text, "Announce(You take a set: ") || Starts(text, "Announce(I take a set: ")) {
+            } else if (Starts(text, "Announce(You take a set: ") || text == "Announce(My set.)") {
                 ADD_FAILURE() << "a set told that no counter showed";
             } else if (m.humSets + m.pcSets == m.totalSets && Starts(text, "Announce(Game over")) {
                 ADD_FAILURE() << "the result told apart from the last set";
@@ -116,9 +123,11 @@ int Check_News(const NewsSurface& s) {
             red = Who::Nobody;  // a deal: who begins is told
         } else if (text == "Set_Label_Colour(Human,Red)" || text == "Set_Label_Colour(Computer,Red)") {
             const Who now = text == "Set_Label_Colour(Human,Red)" ? Who::Human : Who::Computer;
-            if (now != red) turnToTell = true;
+            if (now != red) turnToTell = !(now == Who::Computer && toldAhead);
+            if (now == Who::Computer) toldAhead = false;
             red = now;
         } else if (std::sscanf(text.c_str(), "Show_Piece(%d,%d,%d,%d)", &a, &b, &cell, &slot) == 4) {
+            EXPECT_FALSE(toldAhead) << "a card shown after the computer's turn was told, before the turn passed";
             toTell = "cell " + std::to_string(cell);
         } else if (std::sscanf(text.c_str(), "Set_Bar_Range(%15[^,],%d)", who, &a) == 2) {
             sets[std::string(who) == "Human" ? 0 : 1] = 0;
@@ -134,8 +143,9 @@ int Check_News(const NewsSurface& s) {
                     return -1;
                 }
                 const NewsSurface::Moment m = s.moments[news];
-                toTell = (human ? "You take a set: face " : "I take a set: face ") + std::to_string(m.lastFace) +
-                         (human ? ". You have " : ". I have ") + std::to_string(a) + " set(s).";
+                toTell = human ? "You take a set: face " + std::to_string(m.lastFace) + ". You have " +
+                                     std::to_string(a) + " set(s)."
+                               : "My set.";
                 if (m.humSets + m.pcSets == m.totalSets) {
                     if (i + 2 >= s.calls.size()) {
                         ADD_FAILURE() << "the last set or the result not told";
@@ -231,14 +241,8 @@ struct Turns : TestGame {
         surface.ClearCalls();
     }
     void Pick(int cell) { Play_Human_Pick(game, Col_Of(state, cell), Row_Of(state, cell)); }
-    // The computer's draws at its next turns, one list per turn.
     void Computer_Draws(const std::vector<std::vector<int>>& turns) {
-        int reseed = random.reseeds + 1;
-        for (const auto& cells : turns) {
-            std::deque<float> d;
-            for (int c : cells) d.push_back(Draw_For(c, state.CellCount));
-            random.afterReseed[reseed++] = d;
-        }
+        Script_Computer_Draws(random, state.CellCount, turns);
     }
     std::vector<int> Other_Cells_Of_Face_Of(int cell) {
         std::vector<int> out;
@@ -292,7 +296,7 @@ TEST(GameNews, TurnsCardsAndSetsAreToldInTheirOrder) {
                                   "My turn.",
                                   "cell " + std::to_string(theirs),
                                   "cell " + std::to_string(theirPair),
-                                  "I take a set: " + t.Face_Of(theirs) + ". I have 1 set(s).",
+                                  "My set.",
                                   "cell " + std::to_string(last[0]),
                                   "cell " + std::to_string(last[1]),
                                   "Your turn.",
@@ -321,8 +325,8 @@ TEST(GameNews, TheLastSetTellsTheResult) {
     const Case cases[] = {
         {Player::Human, 3, 1, 5, {"You take a set: face 7. You have 3 set(s)."}},
         {Player::Human, 3, 2, 5, {"You take a set: face 7. You have 3 set(s).", "Game over: you win, 3 set(s) to 2."}},
-        {Player::Computer, 1, 1, 2, {"I take a set: face 7. I have 1 set(s).", "Game over: a draw, 1 set(s) each."}},
-        {Player::Computer, 0, 10, 10, {"I take a set: face 7. I have 10 set(s).", "Game over: I win, 10 set(s) to 0."}},
+        {Player::Computer, 1, 1, 2, {"My set.", "Game over: a draw, 1 set(s) each."}},
+        {Player::Computer, 0, 10, 10, {"My set.", "Game over: I win, 10 set(s) to 0."}},
         {Player::Human, 4, 6, 10, {"You take a set: face 7. You have 4 set(s).", "Game over: I win, 6 set(s) to 4."}},
     };
     for (const Case& c : cases) {

@@ -139,3 +139,48 @@ TEST(DialogAccessibility, SpinnersSayTheNumberTheyShow) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rule: a reader reads a name box's text whole: one run of text attributes over all of it (a reader reads a line
+// run by run, and Qt's own runs of a text box made Orca read "YO" for "YOU"), its selection and its characters;
+// editing through the reader meets the box's validator.
+TEST(DialogAccessibility, ANameBoxIsReadWhole) {
+    BestWins dialog(nullptr);
+    for (const auto& [name, shown] : {std::pair{"YOU", "YOU"}, std::pair{"Ann Lee", "Ann Lee"}}) {
+        SCOPED_TRACE(name);
+        dialog.Set_Text(1, name);
+        dialog.Set_Editable(1, true);
+        auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("Text1"));
+        ASSERT_NE(box, nullptr);
+        box->selectAll();
+        QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(box);
+        QAccessibleTextInterface* text = reading->textInterface();
+        ASSERT_NE(text, nullptr);
+        const int length = static_cast<int>(QString::fromUtf8(shown).size());
+        EXPECT_EQ(text->characterCount(), length);
+        EXPECT_EQ(text->text(0, length), QString::fromUtf8(shown));
+        for (int offset = 0; offset < length; ++offset) {
+            int start = -1, end = -1;
+            text->attributes(offset, &start, &end);
+            EXPECT_EQ(start, 0) << offset;
+            EXPECT_EQ(end, length) << offset;
+        }
+        ASSERT_EQ(text->selectionCount(), 1);
+        int start = -1, end = -1;
+        text->selection(0, &start, &end);
+        EXPECT_EQ(std::pair(start, end), std::pair(0, length));
+        EXPECT_EQ(reading->role(), QAccessible::EditableText);
+        EXPECT_EQ(reading->text(QAccessible::Value), QString::fromUtf8(shown));
+        EXPECT_TRUE(reading->state().editable);
+    }
+    auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("Text1"));
+    QAccessibleEditableTextInterface* editing = QAccessible::queryAccessibleInterface(box)->editableTextInterface();
+    ASSERT_NE(editing, nullptr);
+    editing->replaceText(0, 3, QStringLiteral("Bo"));
+    EXPECT_EQ(box->text(), "Bo Lee");
+    editing->insertText(0, QStringLiteral("\""));
+    EXPECT_EQ(box->text(), "Bo Lee") << "a double quote the file cannot hold went in";
+}
+
+}  // namespace

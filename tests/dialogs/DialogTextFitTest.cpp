@@ -71,7 +71,10 @@ TEST(DialogTextFit, HelpLabelsBreakWhereTheirBlanksSay) {
             ASSERT_EQ(lineStarts.size(), 2u);
             EXPECT_EQ(lineStarts[1], text.indexOf("Flip Time"));
         } else {
-            EXPECT_EQ(lineStarts.size(), 3u);
+            // Each level on a line of its own.
+            ASSERT_EQ(lineStarts.size(), 3u);
+            EXPECT_EQ(lineStarts[1], text.indexOf("Intermediate,"));
+            EXPECT_EQ(lineStarts[2], text.indexOf("Expert,"));
         }
     }
 }

@@ -79,6 +79,7 @@ TEST(HelpPage, ShowsItsTextsWordForWord) {
          "Ctrl+plus and Ctrl+minus make the cards larger and smaller, Ctrl+0 gives them their actual size, and F11 "
          "shows the game full screen; Alt+V opens the View menu that holds them.",
          false, false},
+        {180, 8760, "S says the score: your sets and mine.", false, false},
     };
     Help help;
     EXPECT_EQ(help.windowTitle(), "Help for Tessel");

@@ -6,8 +6,7 @@ It listens to the game as Orca does and writes down what Orca would speak of eac
 as in Orca 43 of Debian 12: a notification that begins to show is spoken by its name, without the word
 "notification" before it when it lies in a status bar (later versions say the word always); the object that takes
 the focus is spoken by its name ("focus: ..."); a name or description change is spoken only on the object with the
-focus, and never on a table cell or a label (later versions speak none that Qt 6.4 tells, whose event does not
-carry the new name).
+focus, never on a table cell or a combo box, and only when the event carries the new name, which Qt 6.4's do not.
 
 Meanwhile it plays: once the user's turn is told it turns two covered cards, clicking them where the bus says they
 lie (xdotool), again after a set, until the computer's turn has been told and has handed the turn back. Then it
@@ -82,11 +81,12 @@ def on_event(event):
             focus = event.source
             say("focus: " + name)
     elif event.type.startswith("object:property-change:accessible-name"):
-        if role == pyatspi.ROLE_TABLE_CELL:
+        if role == pyatspi.ROLE_LIST_ITEM and name.startswith("row "):
             cells.append((now(), name))
-        quiet = [pyatspi.ROLE_LABEL, pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_MENU, pyatspi.ROLE_MENU_ITEM]
-        if event.source == focus and role not in quiet:
-            say(name)
+        quiet = [pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_COMBO_BOX]
+        told = event.any_data if isinstance(event.any_data, str) else ""
+        if event.source == focus and role not in quiet and told:
+            say(told)
     elif event.type.startswith("object:property-change:accessible-description"):
         if event.source == focus:
             say(event.source.description)
@@ -225,7 +225,15 @@ lines = [text for _, text in spoken[state["since"]:]]
 print("spoken from the user's first card on:")
 for line in lines:
     print("  " + line)
-card = re.compile(r"row (\d+), column (\d+): face up: (.+)")
+card = re.compile(r"(\d+) (\d+) (.+)")
+
+
+def cell_said(line):
+    """Whether the board's cell named the card of this news as the news names it, when the card turned."""
+    m = card.fullmatch(line)
+    return any(name == f"row {m.group(1)}, column {m.group(2)}: face up: {m.group(3)}" for _, name in cells)
+
+
 i = 0
 user_sets = 0
 user_cards = 0
@@ -236,7 +244,7 @@ while i < len(lines) and lines[i] != "My turn.":
         user_sets += 1
     elif card.fullmatch(lines[i]):
         user_cards += 1
-        if not any(name == lines[i] for _, name in cells):
+        if not cell_said(lines[i]):
             failures.append(f"line {i + 1}: \"{lines[i]}\" is not what the cell said")
     elif not lines[i].startswith("focus: "):
         failures.append(f"line {i + 1}: unexpected in the user's turn: {lines[i]}")
@@ -257,18 +265,17 @@ else:
             break
         for p in pair:
             # The card as the board's cell named it when it turned.
-            if not any(name == p for _, name in cells):
+            if not cell_said(p):
                 failures.append(f"\"{p}\" is not what the cell said")
         computer_cards += 2
         i += 2
         faces = [m.group(3) for m in matches]
         if faces[0] == faces[1]:
-            expected = f"I take a set: {faces[0]}. I have "
-            if i >= len(lines) or not lines[i].startswith(expected):
+            if i >= len(lines) or lines[i] != "My set.":
                 failures.append(f"line {i + 1}: expected the computer's set of {faces[0]}")
             else:
                 i += 1
-        elif i < len(lines) and lines[i].startswith("I take a set: "):
+        elif i < len(lines) and lines[i] == "My set.":
             failures.append(f"line {i + 1}: a set told for two faces that differ")
     if i >= len(lines) or lines[i] != "Your turn.":
         failures.append("the turn was not told back to the user")

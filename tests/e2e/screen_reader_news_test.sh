@@ -9,11 +9,10 @@
 # Usage: screen_reader_news_test.sh <tessel binary> [folder to keep what was spoken and every event in]
 set -euo pipefail
 
+# shellcheck source-path=SCRIPTDIR source=accessibility_bus.sh
+source "$(dirname "$0")/accessibility_bus.sh"
 # A D-Bus session of the test's own, ended with it: the accessibility bus is found through it.
-if [ -z "${TESSEL_IN_TEST_SESSION:-}" ]; then
-  command -v dbus-run-session >/dev/null || { echo "missing dbus-run-session: run tools/setup.sh"; exit 1; }
-  exec dbus-run-session -- env TESSEL_IN_TEST_SESSION=1 "$0" "$@"
-fi
+in_own_dbus_session "$@"
 
 binary=$1
 keep=${2:-}
@@ -24,11 +23,10 @@ source "$(dirname "$0")/real_program.sh"
 trap 'echo "FAIL: a step failed at line $LINENO"' ERR
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "missing python3-pyatspi: run tools/setup.sh"
 
-bus_pid=""
 listener_pid=""
 finish() {
   [ -n "$listener_pid" ] && kill "$listener_pid" 2>/dev/null || true
-  [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null || true
+  stop_accessibility_bus
   if [ -n "$keep" ]; then
     mkdir -p "$keep" && cp "$work"/spoken.txt "$work"/events.txt "$work"/listener.log "$keep"/ 2>/dev/null || true
   fi
@@ -36,16 +34,7 @@ finish() {
 }
 trap finish EXIT
 
-# The accessibility bus, launched at once rather than when a reader asks for it; the registry comes with it.
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
-bus_pid=$!
-# Asked only whether the launcher holds its name: a call to the name itself would have D-Bus start a second one.
-bus_up() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
-}
-for _ in $(seq 50); do bus_up && break; sleep 0.1; done
-bus_up || fail "the accessibility bus did not start: $(cat "$work/bus.log")"
+start_accessibility_bus "$work"
 
 # The reader listens before the game starts, as Orca would; the game speaks on the bus whether or not the desktop
 # turned accessibility on.

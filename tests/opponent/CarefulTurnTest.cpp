@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/Board.h"
-#include "core/FaceImages.h"
 #include "core/HumanTurn.h"
 #include "core/Levels.h"
 #include "core/MatchMe.h"
@@ -139,9 +138,7 @@ TEST_P(CarefulTurn, TurnsWhatACarefulPersonTurns) {
     const int face = g.Board[cell(c.turned[0])].Face;
     for (int each : Cells_Of_Face(g, face)) EXPECT_EQ(Is_Taken(g, each), c.set) << "cell " << each;
     if (c.set) {
-        EXPECT_EQ(t.surface.Count("Announce(I take a set: face " + std::to_string(Face_Image(face)) +
-                                  ". I have " + std::to_string(g.PCSets) + " set(s).)"),
-                  1);
+        EXPECT_EQ(t.surface.Count("Announce(My set.)"), 1);
     }
     EXPECT_EQ(Recall_Rule_Broken(t.pc.PCRecall, g), "");
     // Every card it turned is held in mind afterwards, unless its set was taken.

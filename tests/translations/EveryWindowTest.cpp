@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontMetrics>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -389,6 +390,29 @@ TEST_P(EveryWindow, EveryDialog) {
                     EXPECT_TRUE(Bracketed(question->text()));
                     for (QAbstractButton* button : question->buttons()) EXPECT_TRUE(Bracketed(button->text()));
                 });
+}
+
+// Rule: the Help page gives each level of the Game menu a line of its own, each line beginning with the level's name
+// as the menu gives it; English does it with blanks and its label's width, a translation with line breaks.
+TEST_P(EveryWindow, HelpGivesEachLevelALine) {
+    if (Is_Pseudo(Language())) GTEST_SKIP() << "the pseudo-languages keep the English blanks";
+    const TestLanguage speaking(Language());
+    const QString levels = QCoreApplication::translate(
+        "Help",
+        "Beginners, to choose beginner modus with 2 equals, 32 couples and a PC Think Depth of 5.     Intermediate, "
+        "to choose the intermediate modus with 5 equals, 45 couples and a PC Think Depth of 5. Expert, to choose the "
+        "expert modus with 8 equals, 50 couples and a PC Think Depth of 5.");
+    const QStringList lines = levels.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 3) << levels.toStdString();
+    const char* menu[] = {"&Beginner", "&Intermediate", "&Expert"};
+    for (int k = 0; k < 3; ++k) {
+        const QString name = QCoreApplication::translate("GameText", menu[k]).remove(QLatin1Char('&'));
+        EXPECT_TRUE(lines[k].startsWith(name)) << lines[k].toStdString() << " should begin with " << name.toStdString();
+    }
+    Help help;
+    bool shown = false;
+    for (const QLabel* label : help.findChildren<QLabel*>()) shown = shown || label->text() == levels;
+    EXPECT_TRUE(shown) << "the page shows no such label";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EveryWindow, ::testing::ValuesIn(Translated_Languages()),

@@ -64,12 +64,13 @@ TEST(FitToTexts, TextsThatFitMoveNothing) {
     EXPECT_EQ(rows.box2->geometry(), QRect(60, 40, 100, 16));
 }
 
-// Rule: a caption first takes the free room up to its neighbour; what it needs beyond pushes everything right of
-// it by as much, the other row's box alike (they shared a column), and the window grows with its margin.
+// Rule: a caption first takes the free room up to its neighbour, but for a gap; what it needs beyond pushes
+// everything right of it by as much, the other row's box alike (they shared a column), and the window grows with
+// its margin.
 TEST(FitToTexts, ALongerCaptionPushesItsRowAndItsColumn) {
     const QString text = QStringLiteral("A much longer caption:");
     TwoRows rows(text);
-    const int push = Text_Width(text) - 50;  // the room is 50: from 10 to the box at 60
+    const int push = Text_Width(text) + kLabelGap - 50;  // the room is 50: from 10 to the box at 60
     ASSERT_GT(push, 0);
     Fit_To_Texts(*rows.dialog);
     EXPECT_EQ(rows.caption1->geometry(), QRect(10, 10, Text_Width(text), 16));
@@ -81,17 +82,17 @@ TEST(FitToTexts, ALongerCaptionPushesItsRowAndItsColumn) {
     EXPECT_EQ(rows.dialog->minimumSize(), rows.dialog->maximumSize()) << "a fixed window stays fixed";
 }
 
-// Rule: a caption that fits only in its free room widens into it and pushes nothing.
+// Rule: a caption that fits in its free room with the gap to its box widens into it and pushes nothing.
 TEST(FitToTexts, ACaptionTakesItsFreeRoomFirst) {
     const QString text = QStringLiteral("Names:");
     const int needs = Text_Width(text);
     QDialog dialog;
     dialog.setFixedSize(200, 40);
     auto* caption = Place(&dialog, new QLabel(text), QRect(10, 10, needs - 5, 16));
-    auto* box = Place(&dialog, new QLineEdit, QRect(10 + needs + 3, 10, 100, 16));
+    auto* box = Place(&dialog, new QLineEdit, QRect(10 + needs + kLabelGap, 10, 100, 16));
     Fit_To_Texts(dialog);
     EXPECT_EQ(caption->geometry(), QRect(10, 10, needs, 16));
-    EXPECT_EQ(box->x(), 10 + needs + 3);
+    EXPECT_EQ(box->x(), 10 + needs + kLabelGap);
     EXPECT_EQ(dialog.size(), QSize(200, 40));
 }
 
@@ -117,8 +118,8 @@ TEST(FitToTexts, AFixedWidthTakesTheRoomFromControlsWithoutText) {
     auto* counter = Place(&strip, new QLineEdit(QStringLiteral("4")), QRect(33, 4, 25, 14));
     auto* bar = Place(&strip, new QProgressBar, QRect(60, 4, 133, 20));
     Fit_To_Texts(strip, {caption, counter, bar}, FitWidth::Fixed);
-    const int push = Text_Width(QStringLiteral("A long caption:")) - 29;  // the room ends at the counter
-    EXPECT_EQ(caption->geometry(), QRect(4, 4, push + 29, 14));
+    const int push = Text_Width(QStringLiteral("A long caption:")) + kLabelGap - 29;  // the room ends at the counter
+    EXPECT_EQ(caption->geometry(), QRect(4, 4, push + 29 - kLabelGap, 14));
     EXPECT_EQ(counter->geometry(), QRect(33 + push, 4, 25, 14));
     EXPECT_EQ(bar->geometry(), QRect(60 + push, 4, 133 - push, 20)) << "the bar keeps its right edge";
     EXPECT_EQ(strip.size(), QSize(200, 30));
@@ -155,7 +156,7 @@ TEST(FitToTexts, AFrameGrowsWithItsControls) {
     auto* box = Place(frame, new QLineEdit, QRect(50, 5, 95, 16));
     auto* beside = Place(&dialog, new QPushButton(QStringLiteral("OK")), QRect(160, 5, 60, 22));
     Fit_To_Texts(dialog);
-    const int push = Text_Width(caption->text()) - 45;
+    const int push = Text_Width(caption->text()) + kLabelGap - 45;
     EXPECT_EQ(box->geometry(), QRect(50 + push, 5, 95, 16));
     EXPECT_EQ(frame->geometry(), QRect(5, 5, 150 + push, 30));
     EXPECT_EQ(beside->geometry(), QRect(160 + push, 5, 60, 22));

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/FaceImages.h"
@@ -42,36 +43,28 @@ std::vector<Case> Every_Shipped_Language(const Case (&cases)[N]) {
     return found;
 }
 
-struct PluralCase {
-    const char* language;
-    const char* none;  // 0 sets
-    const char* one;   // 1 set
-    const char* two;   // 2 sets
-};
-
-// Rule: English says "1 set", "2 sets"; French counts 0 as one; each language with its own forms.
-TEST(PluralForms, TheBarsCountTheSetsInTheirLanguage) {
-    const PluralCase cases[] = {
-        {"en", "0 sets taken", "1 set taken", "2 sets taken"},
-        {"de", "0 Sätze abgeräumt", "1 Satz abgeräumt", "2 Sätze abgeräumt"},
-        {"fr", "0 série prise", "1 série prise", "2 séries prises"},
-        {"es", "0 grupos ganados", "1 grupo ganado", "2 grupos ganados"},
-    };
-    for (const PluralCase& c : Every_Shipped_Language(cases)) {
-        SCOPED_TRACE(c.language);
-        const TestLanguage speaking(QString::fromLatin1(c.language));
+// Rule: a bar reads as the counter beside it, in the counter's words and plural forms, never as a share of the sets.
+TEST(PluralForms, TheBarsReadAsTheirCounters) {
+    for (const std::string& language : Shipped_Languages()) {
+        SCOPED_TRACE(language);
+        const TestLanguage speaking(QString::fromStdString(language));
         UserBeginsRandom random;
         Tessel window(&random);
         window.Set_Quitter([] { throw ProgramEnded{}; });
         Set_Start_Values(window.State());
         Play_New_Game(window.Game_Bundle());
-        auto* bar = window.findChild<QProgressBar*>(QStringLiteral("SpielerBar"));
-        ASSERT_NE(bar, nullptr);
-        EXPECT_EQ(bar->accessibleDescription(), QString::fromUtf8(c.none)) << "after the deal";
-        window.Set_Bar(Player::Human, 1);
-        EXPECT_EQ(bar->accessibleDescription(), QString::fromUtf8(c.one));
-        window.Set_Bar(Player::Human, 2);
-        EXPECT_EQ(bar->accessibleDescription(), QString::fromUtf8(c.two));
+        for (auto [bar, counter, who] : {std::tuple{"SpielerBar", "HumPerC", Player::Human},
+                                         std::tuple{"PCBar", "PCPerC", Player::Computer}}) {
+            auto read = [&window](const char* name) {
+                return QAccessible::queryAccessibleInterface(window.findChild<QWidget*>(QString::fromLatin1(name)));
+            };
+            for (int sets : {0, 1, 2}) {
+                window.Set_Counter(who, sets);
+                window.Set_Bar(who, sets);
+                EXPECT_EQ(read(bar)->text(QAccessible::Name), read(counter)->text(QAccessible::Name)) << sets;
+                EXPECT_EQ(read(bar)->role(), QAccessible::StaticText);
+            }
+        }
     }
 }
 

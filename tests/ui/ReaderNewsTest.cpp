@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest/QTest>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -73,8 +74,8 @@ protected:
     }
     std::string Cell_Words(int cell) {
         const GameState& g = State();
-        return "row " + std::to_string(Row_Of(g, cell)) + ", column " + std::to_string(Col_Of(g, cell)) +
-               ": face up: " + Face_Name(Face_Image(g.Board[static_cast<std::size_t>(cell)].Face)).toStdString();
+        return std::to_string(Row_Of(g, cell)) + " " + std::to_string(Col_Of(g, cell)) + " " +
+               Face_Name(Face_Image(g.Board[static_cast<std::size_t>(cell)].Face)).toStdString();
     }
 };
 
@@ -114,8 +115,8 @@ TEST_F(ReaderNewsTest, EachNewsIsOneNotificationShown) {
     EXPECT_TRUE(Screen_Image() == before) << "the news drew something";
 }
 
-// The user's two cards that differ, then the computer's turn at Beginner: a reader hears each card by its cell's
-// name, the user's and the computer's, the turn pass and come back, each once; the turn labels tell nothing of their
+// The user's two cards that differ, then the computer's turn at Beginner: a reader hears each card by its row,
+// column and face, the user's and the computer's, the turn pass and come back, each once; the turn labels tell nothing of their
 // own, and the focus stays put.
 TEST_F(ReaderNewsTest, AUsersAndAComputersTurnAreHeardOnceEach) {
     Start_Level(1);
@@ -137,9 +138,11 @@ TEST_F(ReaderNewsTest, AUsersAndAComputersTurnAreHeardOnceEach) {
     // Between them: the computer's cards, and its sets with them.
     std::size_t cards = 0;
     for (std::size_t i = 3; i + 1 < spoken.size(); ++i) {
-        if (spoken[i].rfind("I take a set: ", 0) == 0) continue;
-        EXPECT_EQ(spoken[i].rfind("row ", 0), 0u) << spoken[i];
-        EXPECT_NE(spoken[i].find(": face up: "), std::string::npos) << spoken[i];
+        if (spoken[i] == "My set.") continue;
+        int row = 0, col = 0;
+        char face[64] = {};
+        ASSERT_EQ(std::sscanf(spoken[i].c_str(), "%d %d %63[a-z ]", &row, &col, face), 3) << spoken[i];
+        EXPECT_EQ(spoken[i], Cell_Words(Cell_Of(g, col, row)));
         ++cards;
     }
     EXPECT_GE(cards, 2u);
@@ -148,6 +151,22 @@ TEST_F(ReaderNewsTest, AUsersAndAComputersTurnAreHeardOnceEach) {
     for (const char* label : {"HumLab", "PCLab"}) {
         EXPECT_EQ(Reading(label)->text(QAccessible::Description), "") << "a turn label tells the turn again";
     }
+}
+
+// The score key has a reader say both counters as they read, at once, without the focus moving; it changes nothing
+// in the game.
+TEST_F(ReaderNewsTest, TheScoreKeyTellsBothCounters) {
+    Start_Level(1);
+    window->Set_Counter(Player::Human, 3);
+    window->Set_Counter(Player::Computer, 1);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QWidget* focused = QApplication::focusWidget();
+    NewsWatch watch(*Announcer::In(window.get()));
+    QTest::keyClick(window->windowHandle(), Qt::Key_S);
+    EXPECT_EQ(watch.Spoken(), std::vector<std::string>{"You: 3 sets. Me: 1 set."});
+    EXPECT_EQ(QApplication::focusWidget(), focused) << "the focus moved";
+    EXPECT_EQ(State().PickNo, 1) << "the key picked a card";
 }
 
 // A counter reads as a read-only label that says its caption with the count, in the plural form of the count; it

@@ -110,7 +110,8 @@ TEST_F(ScreenReaderTest, BoardIsATableOfCoveredCells) {
                 EXPECT_EQ(board->child(index), cell);
                 EXPECT_EQ(board->indexOfChild(cell), index);
                 EXPECT_EQ(cell->parent(), board);
-                EXPECT_EQ(cell->role(), QAccessible::Cell);
+                // Not a table cell: a reader would read the whole row on a move up or down.
+                EXPECT_EQ(cell->role(), QAccessible::ListItem);
                 EXPECT_EQ(cell->tableCellInterface()->rowIndex(), row - 1);
                 EXPECT_EQ(cell->tableCellInterface()->columnIndex(), col - 1);
                 EXPECT_EQ(cell->text(QAccessible::Name), Where(row, col) + "covered");
@@ -144,9 +145,9 @@ TEST_F(ScreenReaderTest, CellNamesFollowWhatTheBoardShows) {
     EXPECT_EQ(Name(3, 5), Where(3, 5) + "covered");
 
     window->Show_Piece(5, 3, cell, 1);
-    EXPECT_EQ(Name(3, 5), Where(3, 5) + "face up: green half-filled triangle");
+    EXPECT_EQ(Name(3, 5), Where(3, 5) + "face up: green triangle");
     EXPECT_EQ(Name(3, 4), Where(3, 4) + "covered") << "only the turned cell is face up";
-    EXPECT_EQ(Child<QWidget>("Mould1")->accessibleName(), "green half-filled triangle") << "the slot names the same face";
+    EXPECT_EQ(Child<QWidget>("Mould1")->accessibleName(), "green triangle") << "the slot names the same face";
 
     window->Hide_Piece(1);
     EXPECT_EQ(Name(3, 5), Where(3, 5) + "covered");
@@ -264,8 +265,8 @@ TEST_F(ScreenReaderTest, EveryTurnedCardIsHeardThroughAWholeTurn) {
     EXPECT_GE(computerCards, 2) << "the computer's turn was not heard";
 }
 
-// The status row: each counter is named by the caption beside it with its count and reads its number, each bar says
-// whose sets it counts. Whose turn it is, marked red, is news the game tells (ReaderNewsTest).
+// The status row: each counter is named by the caption beside it with its count and reads its number; each bar
+// reads as its counter. Whose turn it is, marked red, is news the game tells (ReaderNewsTest).
 TEST_F(ScreenReaderTest, StatusRowSaysTheCounts) {
     Start_Level(1);
     auto read = [](QWidget* w, QAccessible::Text t) { return QAccessible::queryAccessibleInterface(w)->text(t); };
@@ -279,12 +280,18 @@ TEST_F(ScreenReaderTest, StatusRowSaysTheCounts) {
     EXPECT_TRUE(read(pcPerC, QAccessible::Name).startsWith("Me: 2 set"));
     EXPECT_EQ(read(pcPerC, QAccessible::Value), "2");
 
-    for (auto [name, said] : {std::pair{"SpielerBar", "Your sets"}, std::pair{"PCBar", "My sets"}}) {
-        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Child<QProgressBar>(name));
-        EXPECT_EQ(bar->role(), QAccessible::ProgressBar);
-        EXPECT_EQ(bar->text(QAccessible::Name), said);
-    }
+    // A bar reads as its counter: a label, not a progress bar, which a reader would give as a percentage and speak
+    // at its every change.
+    window->Set_Bar_Range(Player::Human, 32);
+    window->Set_Bar_Range(Player::Computer, 32);
+    window->Set_Bar(Player::Human, 4);
     window->Set_Bar(Player::Computer, 2);
+    for (auto [name, said] : {std::pair{"SpielerBar", "You: 4 set"}, std::pair{"PCBar", "Me: 2 set"}}) {
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Child<QProgressBar>(name));
+        EXPECT_EQ(bar->role(), QAccessible::StaticText);
+        EXPECT_TRUE(bar->text(QAccessible::Name).startsWith(said)) << bar->text(QAccessible::Name).toStdString();
+        EXPECT_EQ(bar->text(QAccessible::Description), "");
+    }
     EXPECT_EQ(QAccessible::queryAccessibleInterface(Child<QProgressBar>("PCBar"))->valueInterface()->currentValue(),
               2);
 }
