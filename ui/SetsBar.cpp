@@ -2,6 +2,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QPainter>
+#include <QStyleOptionProgressBar>
+#include <QStylePainter>
 
 #include "ui/SetsCounter.h"
 
@@ -47,6 +50,24 @@ SetsBar::SetsBar(Player who, QWidget* parent) : QProgressBar(parent), who_(who) 
         QAccessibleEvent renamed(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&renamed);
     });
+}
+
+void SetsBar::paintEvent(QPaintEvent*) {
+    const Drawn now{size(), value(), minimum(), maximum(), devicePixelRatioF(), palette().cacheKey(), isEnabled()};
+    if (!(now == drawn_)) {
+        QPixmap picture(size() * now.ratio);
+        picture.setDevicePixelRatio(now.ratio);
+        picture.fill(Qt::transparent);
+        QStyleOptionProgressBar option;
+        initStyleOption(&option);
+        QStylePainter style(&picture, this);
+        style.drawControl(QStyle::CE_ProgressBar, option);
+        style.end();
+        picture_ = picture;
+        drawn_ = now;
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture_);
 }
 
 QAccessibleInterface* SetsBar::Accessible_Factory(const QString& /*key*/, QObject* object) {
