@@ -22,7 +22,7 @@ inline constexpr int kMatchMeMostCards = 64;
 // A staircase: the memory goes up by the step when the user took more than half the sets of a finished game, down
 // when fewer, and stays on a tie. Each reversal of direction shrinks the step, so the memory settles where the
 // user wins about one game in two. The start step and the shrink were tuned by the soak tool's Match Me mode
-// (README, "Match Me"): a large start step finds a player far from Beginner's memory in a few games.
+// (docs/strength.md, "Match Me"): a large start step finds a player far from Beginner's memory in a few games.
 inline constexpr int kMatchMeStartStep = 6;
 inline constexpr int kMatchMeShrinkNumerator = 1;  // the step times 1/2 at each reversal, rounded, never below 1
 inline constexpr int kMatchMeShrinkDenominator = 2;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The faces at 150 % on a real Wayland compositor (sway) stay sharp with the work-around the README gives: Qt 6.4
+# The faces at 150 % on a real Wayland compositor (sway) stay sharp with the work-around docs/displays.md gives: Qt 6.4
 # draws only at whole scales on Wayland, so the desktop keeps a whole scale and QT_SCALE_FACTOR makes the game
 # 1.5 times as large (scale 1 with 1.5, scale 2 with 0.75). Sharp means drawn for the screen's own pixels: a face
 # cell then holds only the 16 colours faces are drawn in, where a picture the compositor rescaled holds blends.

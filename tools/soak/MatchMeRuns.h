@@ -52,7 +52,7 @@ int Settled_From(const std::vector<MatchMeGameFigures>& games, double low = 40, 
 
 // The CSV (comment lines first, saying how it was made), one line per player and game number.
 void Write_Match_Me_Csv(std::ostream& csv, const MatchMeRunsPlan& plan, const MatchMeRunsResult& result);
-// The summary for the README: per player, when the mean share settles, the memory and the spread at the end.
+// The summary for docs/strength.md: per player, when the mean share settles, the memory and the spread at the end.
 void Write_Match_Me_Summary(std::ostream& out, const MatchMeRunsResult& result);
 
 // The memories the sweep plays Match Me's computer at: every second card to 16, then wider steps to 64.

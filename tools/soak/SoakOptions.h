@@ -26,7 +26,7 @@ struct SoakOptions {
     // A game still running after this many turns is stopped and counted unfinished.
     int maxTurns = 40000;
     int threads = 1;
-    bool markdown = false;  // the table also as Markdown, for the README
+    bool markdown = false;  // the table also as Markdown, for docs/strength.md
     bool sweep = false;     // a memory sweep (MemorySweep.h) instead of the table
     bool matchMe = false;   // runs of Match Me games (MatchMeRuns.h) instead of the table
     bool matchMeSweep = false;  // Match Me's computer at each memory against each Match Me player
