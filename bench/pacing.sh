@@ -23,18 +23,8 @@ name=pacing.sh
 require "$game" "$watch"
 # shellcheck source=bench/real_game.sh
 . "$root/bench/real_game.sh"
-read -r wx wy wh < <(xdotool getwindowgeometry --shell "$window" |
-  awk -F= '/^X=/ {x = $2} /^Y=/ {y = $2} /^HEIGHT=/ {h = $2} END {print x, y, h}')
-# Beginner: 8 x 8 cells of 28 pixels in a 2-pixel border above the 44-pixel status strip, under the menu bar.
-cx=$wx
-cy=$((wy + wh - (8 * 28 + 4 + 44)))
-bx=$((cx + 2))
-by=$((cy + 2))
+place
 
-users_turn() {  # "You:" red and "Me:" without red: the computer has handed the turn over, or never had it
-  [ "$("$watch" reds $((cx + 4)) $((cy + 236)) 33 13)" -gt 0 ] &&
-    [ "$("$watch" reds $((cx + 4)) $((cy + 256)) 33 13)" -eq 0 ]
-}
 click() {  # click COL ROW: the button held down a moment, so that the watcher sees the press
   xdotool mousemove $((bx + ($1 - 1) * 28 + 14)) $((by + ($2 - 1) * 28 + 14)) mousedown 1
   sleep 0.05

@@ -23,46 +23,9 @@ require "$game" "$watch" "$wm"
 # shellcheck source=bench/real_game.sh
 . "$root/bench/real_game.sh"
 
-rows=8 cols=8
-place() {  # the board's top left corner on the screen, from the window's place and size
-  read -r wx wy wh < <(xdotool getwindowgeometry --shell "$window" |
-    awk -F= '/^X=/ {x = $2} /^Y=/ {y = $2} /^HEIGHT=/ {h = $2} END {print x, y, h}')
-  cx=$wx
-  cy=$((wy + wh - (rows * 28 + 4 + 44)))
-  bx=$((cx + 2))
-  by=$((cy + 2))
-}
-users_turn() {  # "You:" red and "Me:" without red
-  local label=$((cy + rows * 28 + 12))
-  [ "$("$watch" reds $((cx + 4)) "$label" 33 13)" -gt 0 ] &&
-    [ "$("$watch" reds $((cx + 4)) $((label + 20)) 33 13)" -eq 0 ]
-}
-await_users_turn() {
-  local until=$((SECONDS + 90))
-  until users_turn; do
-    [ $SECONDS -lt $until ] || fail "the turn never came to the user"
-    sleep 0.3
-  done
-}
-menu() {  # menu KEY...: Alt+G opens the Game menu, each key then chooses by its underlined letter
-  xdotool windowfocus --sync "$window" 2>/dev/null || true
-  xdotool key --clearmodifiers alt+g
-  for key in "$@"; do
-    sleep 0.3
-    xdotool key "$key"
-  done
-  sleep 0.5
-}
-
-place
-await_users_turn
-# The computer's turns before the measured ones go quickly; Expert then deals a new game.
-menu f "$("$build/tests/e2e/flip_time_key" 0.5)"  # Flip Time, 0.5 Sec, by its key
-menu e
-rows=16 cols=25
-place
-await_users_turn
-menu f 3
+# shellcheck source=bench/expert_turns.sh
+. "$root/bench/expert_turns.sh"
+expert_at_3s
 echo "X server $DISPLAY; Expert, flip time 3 s"
 
 for ((r = 1; r <= rounds; r++)); do

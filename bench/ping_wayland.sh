@@ -32,31 +32,9 @@ start_later=yes
 proxy_pid=$!
 for _ in $(seq 50); do [ -S "$work/pinged" ] && break; sleep 0.1; done
 WAYLAND_DISPLAY=$work/pinged start_game
-place
-menu() {  # menu KEY...: Alt+G opens the Game menu, each key then chooses by its underlined letter
-  key alt+g
-  for k in "$@"; do
-    sleep 0.3
-    key "$k"
-  done
-  sleep 0.5
-}
-await_users_turn() {
-  local until=$((SECONDS + 90))
-  until users_turn; do
-    [ $SECONDS -lt $until ] || fail "the turn never came to the user"
-    sleep 0.3
-  done
-}
-
-await_users_turn
-# The computer's turns before the measured ones go quickly; Expert then deals a new game.
-menu f "$("$build/tests/e2e/flip_time_key" 0.5)"  # Flip Time, 0.5 Sec, by its key
-menu e
-rows=16 cols=25
-place
-await_users_turn
-menu f 3
+# shellcheck source=bench/expert_turns.sh
+. "$root/bench/expert_turns.sh"
+expert_at_3s
 echo "sway at $WAYLAND_DISPLAY; Expert, flip time 3 s"
 
 for ((r = 1; r <= rounds; r++)); do

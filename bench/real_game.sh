@@ -1,6 +1,6 @@
-# The set-up pacing.sh and ping.sh share: the real program started in a folder of its own on a private X server,
-# both ended on every way out. Sourced after require.sh, with root, game and name set.
-# Sets: work, game_pid, window; defines fail.
+# The set-up the X11 benchmarks share: the real program started in a folder of its own on a private X server, both
+# ended on every way out. Sourced after require.sh, with root, game and name set (and watch, for users_turn).
+# Sets: work, game_pid, window, rows and cols; defines fail, key, place and users_turn.
 # shellcheck shell=bash
 
 work=$(mktemp -d)
@@ -26,3 +26,25 @@ cp "$game" "$work/tessel"
 (cd "$work" && XDG_CONFIG_HOME="$work/config" exec ./tessel >"$work/tessel.log" 2>&1) &
 game_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessel$' | head -1) || fail "no window \"Tessel\""
+
+key() {  # key KEY...: to the game's window, whatever has the focus
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  xdotool key --clearmodifiers "$@"
+}
+# The first run's board, Beginner: 8 x 8 cells of 28 pixels in a 2-pixel border above the 44-pixel status strip,
+# under the menu bar.
+rows=8
+cols=8
+place() {  # the board's top left corner on the screen, from the window's place and size and the board's rows
+  read -r wx wy wh < <(xdotool getwindowgeometry --shell "$window" |
+    awk -F= '/^X=/ {x = $2} /^Y=/ {y = $2} /^HEIGHT=/ {h = $2} END {print x, y, h}')
+  cx=$wx
+  cy=$((wy + wh - (rows * 28 + 4 + 44)))
+  bx=$((cx + 2))
+  by=$((cy + 2))
+}
+users_turn() {  # "You:" red and "Me:" without red: the computer has handed the turn over, or never had it
+  local label=$((cy + rows * 28 + 12))
+  [ "$("$watch" reds $((cx + 4)) "$label" 33 13)" -gt 0 ] &&
+    [ "$("$watch" reds $((cx + 4)) $((label + 20)) 33 13)" -eq 0 ]
+}

@@ -16,93 +16,10 @@ source "$(dirname "$0")/real_program_wayland.sh"
 trap 'echo "FAIL: a step failed at line $LINENO"' ERR
 
 place
-declare -A seen=()  # "col row" -> the face that cell showed
-declare -A now=()   # "col row" -> c, t or the face it shows now
-up=0
-read_board() {  # sets now and up, and learns the faces shown; a taken cell is forgotten
-  local r=0 c cells v
-  now=()
-  up=0
-  while read -r -a cells; do
-    r=$((r + 1))
-    for ((c = 1; c <= cols; c++)); do
-      v=${cells[$((c - 1))]}
-      now["$c $r"]=$v
-      [ "$v" = t ] && unset "seen[$c $r]"
-      [[ $v == f* ]] && { seen["$c $r"]=$v; up=$((up + 1)); }
-    done
-  done < <(board faces)
-  return 0
-}
+board_faces() { board faces; }
 game_over() { [ -n "$(window_rect 'End of Game')" ]; }
-settled() {  # the user's turn with no card face up
-  users_turn && read_board && [ "$up" -eq 0 ]
-}
-
-# The keyboard's cell, where the program has it.
-fc=1
-fr=1
-go_to() {  # go_to <col> <row>: the arrow keys from the focused cell to that one
-  local keys=() i
-  for ((i = fc; i < $1; i++)); do keys+=(Right); done
-  for ((i = fc; i > $1; i--)); do keys+=(Left); done
-  for ((i = fr; i < $2; i++)); do keys+=(Down); done
-  for ((i = fr; i > $2; i--)); do keys+=(Up); done
-  [ ${#keys[@]} -eq 0 ] || key "${keys[@]}"
-  fc=$1
-  fr=$2
-}
-pick() {  # pick <col> <row> [second]: turns that card with Space; fails when it does not turn (not the user's turn)
-  go_to "$1" "$2"
-  key space
-  # The second card of a turn may be covered again before a busy machine's screenshot: the turn over counts.
-  local deadline=$((SECONDS + 10))
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    read_board
-    [[ ${now["$1 $2"]} == f* ]] || [ "${now["$1 $2"]}" = t ] && return 0
-    [ "${3:-}" = second ] && [ "$up" -eq 0 ] && return 0
-    sleep 0.05
-  done
-  # Wherever the ring went meanwhile (a key the program took as held down and repeated, on a busy machine), Home and
-  # Page Up take it back to the first cell, from where the arrows count again.
-  key Home Prior
-  fc=1
-  fr=1
-  return 1
-}
-pair_known() {  # the two covered cells of one face the player has seen, if it knows such a pair
-  local a b
-  for a in "${!seen[@]}"; do
-    for b in "${!seen[@]}"; do
-      [ "$a" \< "$b" ] && [ "${seen[$a]}" = "${seen[$b]}" ] && [ "${now[$a]}" = c ] && [ "${now[$b]}" = c ] &&
-        { echo "$a|$b"; return 0; }
-    done
-  done
-  return 1
-}
-unseen_covered() {  # a covered cell the player has not seen, other than $1
-  local r c
-  for ((r = 1; r <= rows; r++)); do
-    for ((c = 1; c <= cols; c++)); do
-      [ "${now["$c $r"]}" = c ] && [ -z "${seen["$c $r"]:-}" ] && [ "$c $r" != "${1:-}" ] && { echo "$c $r"; return 0; }
-    done
-  done
-  return 1
-}
-mate_of() {  # a covered cell already seen showing the face that $1 shows now
-  local cell
-  for cell in "${!seen[@]}"; do
-    [ "$cell" != "$1" ] && [ "${now[$cell]}" = c ] && [ "${seen[$cell]}" = "${now[$1]}" ] && { echo "$cell"; return 0; }
-  done
-  return 1
-}
-any_covered() {  # a covered cell other than $1
-  local cell
-  for cell in "${!now[@]}"; do
-    [ "${now[$cell]}" = c ] && [ "$cell" != "${1:-}" ] && { echo "$cell"; return 0; }
-  done
-  return 1
-}
+# shellcheck source-path=SCRIPTDIR source=keyboard_player.sh
+source "$(dirname "$0")/keyboard_player.sh"
 
 # Until the computer hands the turn over, if it begins; then the quickest flip time (Alt+G, Flip Time, 0.5 Sec)
 # and the Custom board, all by keys.
@@ -136,44 +53,9 @@ ring_shown() {
 await_state 20 "the focus ring on cell 2 1 (000000000000ffffffc0c0c0)" ring_shown
 echo "the ring shows on cell 2 1"
 
-# A pick whose face showed only after pick() had stopped looking (a busy machine) leaves the user's turn with one card
-# up and the player waiting for a turn that has begun: it is finished from where it stands.
-half_turn() {
-  users_turn && read_board && [ "$up" -eq 1 ] || return 1
-  sleep 0.5
-  users_turn && read_board && [ "$up" -eq 1 ]
-}
-finish_half_turn() {
-  local cell first=""
-  for cell in "${!now[@]}"; do [[ ${now[$cell]} == f* ]] && first=$cell; done
-  [ -n "$first" ] || return 0
-  if second=$(mate_of "$first") || second=$(unseen_covered "$first") || second=$(any_covered "$first"); then
-    # shellcheck disable=SC2086
-    pick $second second || true
-  fi
-}
-
-turns=0
 started=$SECONDS
-while ! game_over; do
-  # Some 50 s on a quiet machine; over 150 s seen with every core busy with other builds.
-  [ $((SECONDS - started)) -lt 720 ] || fail "the game did not end in 720 s; the board: $(board faces | tr '\n' '/')"
-  settled || { half_turn && finish_half_turn; sleep 0.2; continue; }
-  turns=$((turns + 1))
-  if pair=$(pair_known); then
-    # shellcheck disable=SC2086
-    if pick ${pair%%|*}; then pick ${pair##*|} second || true; fi
-  elif first=$(unseen_covered) || first=$(any_covered); then
-    # shellcheck disable=SC2086
-    pick $first || continue
-    if second=$(mate_of "$first") || second=$(unseen_covered "$first") || second=$(any_covered "$first"); then
-      # shellcheck disable=SC2086
-      pick $second second || true
-    fi
-  fi
-  [ $((turns % 4)) -eq 1 ] && shot "turn$turns"
-  sleep 0.2
-done
+# Some 50 s on a quiet machine; over 150 s seen with every core busy with other builds.
+play_game 720
 echo "the game ended after $turns turns of the user, in $((SECONDS - started)) s"
 shot end
 # A Custom game enters no Best Wins table: the question comes at once, and N answers No.
