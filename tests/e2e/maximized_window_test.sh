@@ -26,6 +26,13 @@ wm_runs() {
   local alive="running"
   kill -0 "$wm_pid" 2>/dev/null || alive="ended"
   seen="$(wmctrl -m 2>&1 | head -1); openbox $alive, and wrote: $(tail -3 "$work/openbox.log")"
+  # A server that has just lost its last client resets, and a window manager that meets the reset cannot open the
+  # display: it is started again until one stays.
+  if [ "$alive" = ended ]; then
+    openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    return 1
+  fi
   wmctrl -m >/dev/null 2>&1
 }
 await 20 "openbox to manage the screen" wm_runs

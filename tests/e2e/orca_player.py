@@ -318,11 +318,16 @@ try:
             break
         # No set of the computer's yet: another game.
         since = press("Return", "answer")
-        g = Game(g.rows, g.cols, None)
+        # The keyboard's card stays where it was on the new board of the same size. Orca hears of it again only when
+        # a key moves it: a key that would leave it in place says nothing.
+        row, col = g.focus
+        g = Game(g.rows, g.cols, (row, col))
         deal(g, since)
-        # Where the focus is on the new board: Page Up to the first row, Home to its first card.
-        g.move("Prior", None)
-        g.move("Home", (1, 1))
+        if row == 1:
+            g.move("Next", (g.rows, col))
+        g.move("Prior", (1, col))
+        if col != 1:
+            g.move("Home", (1, 1))
     if g.sets["computer"] == 0:
         failures.append("in three games the computer took no set")
 except Failed as e:
