@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# What a real screen reader says of the real program through whole games on a small board: Debian's Orca, with its
+# What a real screen reader says of the real program through a whole game on a small board: Debian's Orca, with its
 # default settings and its speech off, writing what it would speak to a file (orca_speech_log.py), on an
 # accessibility bus of the test's own. A player who plays by ear (orca_player.py) moves through the board with the
 # keys, turns cards, asks for the score and checks, line by line, that each move says the one card it reached,

@@ -148,9 +148,19 @@ custom_board() {
   await_gone "Dial PC Level" || fail "Enter did not close \"Dial PC Level\""
   rows=$2
   cols=$3
-  for _ in $(seq 50); do
-    read -r _ _ ww wh <<<"$(window_rect Tessel)"
-    [ "$ww" -eq $((cols * 28 + 4)) ] && break
+  # The compositor may answer the new size in more than one step: the window has it once its rectangle holds still
+  # at the board's width.
+  local rect last="" still=0
+  for _ in $(seq 100); do
+    rect=$(window_rect Tessel)
+    read -r _ _ ww wh <<<"$rect"
+    if [ "$ww" -eq $((cols * 28 + 4)) ] && [ "$rect" = "$last" ]; then
+      still=$((still + 1))
+      [ "$still" -ge 3 ] && break
+    else
+      still=0
+    fi
+    last=$rect
     sleep 0.1
   done
   place
