@@ -487,20 +487,20 @@ void Tessel::Keep_On_Screen() {
 
 void Tessel::Lay_Out_Client() {
     if (layoutRows_ <= 0 || layoutCols_ <= 0 || isMinimized()) return;
-    layout_ = Field_Layout(layoutRows_, layoutCols_, client_->size(), smallestClient_);
-    boardView_->setGeometry(layout_.board);
+    const FieldLayout layout = Field_Layout(layoutRows_, layoutCols_, client_->size(), smallestClient_);
+    boardView_->setGeometry(layout.board);
 
-    const QFont font = Status_Font(layout_.statusScale);
+    const QFont font = Status_Font(layout.statusScale);
     for (QWidget* text : {static_cast<QWidget*>(humLab_), static_cast<QWidget*>(humCounter_),
                           static_cast<QWidget*>(pcLab_), static_cast<QWidget*>(pcCounter_)}) {
         if (text->font() != font) text->setFont(font);
     }
-    humLab_->setGeometry(layout_.humLab);
-    humCounter_->setGeometry(layout_.humCounter);
-    humBar_->setGeometry(layout_.humBar);
-    pcLab_->setGeometry(layout_.pcLab);
-    pcCounter_->setGeometry(layout_.pcCounter);
-    pcBar_->setGeometry(layout_.pcBar);
+    humLab_->setGeometry(layout.humLab);
+    humCounter_->setGeometry(layout.humCounter);
+    humBar_->setGeometry(layout.humBar);
+    pcLab_->setGeometry(layout.pcLab);
+    pcCounter_->setGeometry(layout.pcCounter);
+    pcBar_->setGeometry(layout.pcBar);
     // The board decides the width: a longer caption moves its counter and takes the room from the bars; right to
     // left, the row is mirrored. The board itself is drawn alike in every language (BoardReading::Reading_Col).
     Fit_To_Texts(*client_, {humLab_, humCounter_, humBar_, pcLab_, pcCounter_, pcBar_}, FitWidth::Fixed);
@@ -522,8 +522,8 @@ void Tessel::Note_Players_Size() {
         return;
     }
     askedSize_ = size();
-    if (layout_.cell == zoomCell_) return;
-    zoomCell_ = layout_.cell;
+    if (Cell_Pixels() == zoomCell_) return;
+    zoomCell_ = Cell_Pixels();
     Keep_Window_Later();
 }
 
@@ -550,9 +550,11 @@ void Tessel::Zoom_To(int cell) {
     Keep_Window_Later();
 }
 
-void Tessel::Zoom_In() { Zoom_To(Zoom_In_Cell(layout_.cell)); }
+int Tessel::Cell_Pixels() const { return boardView_->Cell_Pixels(); }
 
-void Tessel::Zoom_Out() { Zoom_To(Zoom_Out_Cell(layout_.cell)); }
+void Tessel::Zoom_In() { Zoom_To(Zoom_In_Cell(Cell_Pixels())); }
+
+void Tessel::Zoom_Out() { Zoom_To(Zoom_Out_Cell(Cell_Pixels())); }
 
 void Tessel::Actual_Size() { Zoom_To(kCellPixels); }
 

@@ -79,7 +79,7 @@ public:
     // F11: full screen, or back to how the window was before it.
     void Toggle_Full_Screen();
     // The side of a board cell as the window shows it now.
-    int Cell_Pixels() const { return layout_.cell; }
+    int Cell_Pixels() const;
 
     // Stand-ins for the modal question and for ending the process.
     void Set_Asker(Asker asker) { asker_ = std::move(asker); }
@@ -192,10 +192,9 @@ private:
     QAction* mnuAbout_ = nullptr;
     QAction* mnuFullScreen_ = nullptr;
 
-    // The board the window was last laid out for, and where its parts lie now.
+    // The board the window was last laid out for.
     int layoutRows_ = 0;
     int layoutCols_ = 0;
-    FieldLayout layout_;
     // The actual size's client area: the window is never smaller.
     QSize smallestClient_;
     // The player's cell size for a normal window: a level whose board would not fit the screen at it takes a

@@ -42,26 +42,29 @@ struct ShapeCase {
     bool grows;  // whether the cells grow: an odd size may be only wider than the board's smallest window
 };
 
+// Handles what the window system sent until the window's size has held still a while (a generous deadline for a
+// busy machine), then paints the board: the hit test reads the cell size the last paint measured.
+void Settle_Window(Tessel& window) {
+    QElapsedTimer waited;
+    waited.start();
+    QSize seen;
+    int quiet = 0;
+    while (waited.elapsed() < 10000 && quiet < 5) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        const QSize now = window.size();
+        quiet = now == seen ? quiet + 1 : 0;
+        seen = now;
+    }
+    EXPECT_GE(quiet, 5) << "the window's size never held still; last " << seen.width() << "x" << seen.height();
+    if (auto* board = window.findChild<BoardView*>(QStringLiteral("PieceUp"))) board->repaint();
+}
+
 class ResizableWindow : public WindowTest {
 protected:
     BoardView* Board() { return Child<BoardView>("PieceUp"); }
     QRect Screen_Area() { return window->screen()->availableGeometry(); }
 
-    // Handles what the window system sent until the board shows the client area's layout, or a few seconds pass.
-    void Settle() {
-        QElapsedTimer waited;
-        waited.start();
-        QSize seen;
-        int quiet = 0;
-        while (waited.elapsed() < 5000 && quiet < 5) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            const QSize now = window->size();
-            quiet = now == seen ? quiet + 1 : 0;
-            seen = now;
-        }
-        // The hit test reads the cell size the last paint measured.
-        Board()->repaint();
-    }
+    void Settle() { Settle_Window(*window); }
 
     void Give_Shape(Shape shape) {
         switch (shape) {
@@ -133,6 +136,10 @@ TEST_P(EveryShape, BoardTakesTheLargestCellsThatFitCentred) {
     const int below = statusTop - 1 - board.bottom();
     EXPECT_GE(below, above) << "above " << above << ", below " << below;
     EXPECT_LE(below, above + 7) << "above " << above << ", below " << below;
+    // The status row's text grows with the window up to twice its 10 pixels, never further.
+    const int text = Child<QWidget>("HumLab")->font().pixelSize();
+    EXPECT_GE(text, 10);
+    EXPECT_LE(text, 20);
     // The status row's bars stretch across the window, their right ends at its right.
     for (const char* bar : {"SpielerBar", "PCBar"}) {
         const QRect r = Child<QProgressBar>(bar)->geometry();
@@ -172,8 +179,12 @@ TEST_P(EveryShape, PressesCountInTheMiddleBandOfTheScaledCell) {
         EXPECT_EQ(Press(x0 + cell * 9 / 100, y0 + cell * 9 / 100), std::nullopt) << "near the corner";
         EXPECT_EQ(Press(x0 + mid, y0 + mid), (Cell{col, row})) << "the middle";
         // The lines between this cell and its neighbours.
-        if (col > 1) EXPECT_EQ(Press(x0, y0 + mid), std::nullopt) << "on the line to the left";
-        if (row > 1) EXPECT_EQ(Press(x0 + mid, y0), std::nullopt) << "on the line above";
+        if (col > 1) {
+            EXPECT_EQ(Press(x0, y0 + mid), std::nullopt) << "on the line to the left";
+        }
+        if (row > 1) {
+            EXPECT_EQ(Press(x0 + mid, y0), std::nullopt) << "on the line above";
+        }
     }
     // Past the last column and row: nothing.
     EXPECT_EQ(Press(g.Cols * cell + 1, cell / 2), std::nullopt);
@@ -400,9 +411,7 @@ protected:
         return {std::istreambuf_iterator<char>(in), {}};
     }
 
-    void Settle() {
-        for (int i = 0; i < 10; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
+    void Settle() { Settle_Window(*window); }
 
     // Waits until the settings file holds the line, or a generous while; says what it held.
     bool File_Comes_To_Hold(const std::string& line) {
