@@ -469,8 +469,8 @@ void Tessel::Size_For_Cell(int cell) {
 }
 
 void Tessel::Lift_Size_Hold() {
-    if (!sizeHold_->isActive()) return;
     sizeHold_->stop();
+    if (maximumSize() == QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) return;
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
