@@ -23,7 +23,7 @@ constexpr std::array<const char*, kCardFaceCount + 1> kFaceNames{{
     QT_TRANSLATE_NOOP("FaceName", "blue cross"),  // 7
     QT_TRANSLATE_NOOP("FaceName", "green crescent"),  // 8
     QT_TRANSLATE_NOOP("FaceName", "yellow club"),  // 9
-    QT_TRANSLATE_NOOP("FaceName", "magenta lightning bolt"),  // 10
+    QT_TRANSLATE_NOOP("FaceName", "magenta bolt"),  // 10
     QT_TRANSLATE_NOOP("FaceName", "red ring"),  // 11
     QT_TRANSLATE_NOOP("FaceName", "blue circle"),  // 12
     QT_TRANSLATE_NOOP("FaceName", "green square"),  // 13
@@ -34,7 +34,7 @@ constexpr std::array<const char*, kCardFaceCount + 1> kFaceNames{{
     QT_TRANSLATE_NOOP("FaceName", "green cross"),  // 18
     QT_TRANSLATE_NOOP("FaceName", "yellow crescent"),  // 19
     QT_TRANSLATE_NOOP("FaceName", "magenta club"),  // 20
-    QT_TRANSLATE_NOOP("FaceName", "red lightning bolt"),  // 21
+    QT_TRANSLATE_NOOP("FaceName", "red bolt"),  // 21
     QT_TRANSLATE_NOOP("FaceName", "blue ring"),  // 22
     QT_TRANSLATE_NOOP("FaceName", "green circle"),  // 23
     QT_TRANSLATE_NOOP("FaceName", "yellow square"),  // 24
@@ -45,7 +45,7 @@ constexpr std::array<const char*, kCardFaceCount + 1> kFaceNames{{
     QT_TRANSLATE_NOOP("FaceName", "yellow cross"),  // 29
     QT_TRANSLATE_NOOP("FaceName", "magenta crescent"),  // 30
     QT_TRANSLATE_NOOP("FaceName", "red club"),  // 31
-    QT_TRANSLATE_NOOP("FaceName", "blue lightning bolt"),  // 32
+    QT_TRANSLATE_NOOP("FaceName", "blue bolt"),  // 32
     QT_TRANSLATE_NOOP("FaceName", "green ring"),  // 33
     QT_TRANSLATE_NOOP("FaceName", "yellow circle"),  // 34
     QT_TRANSLATE_NOOP("FaceName", "magenta square"),  // 35
@@ -56,7 +56,7 @@ constexpr std::array<const char*, kCardFaceCount + 1> kFaceNames{{
     QT_TRANSLATE_NOOP("FaceName", "magenta cross"),  // 40
     QT_TRANSLATE_NOOP("FaceName", "red crescent"),  // 41
     QT_TRANSLATE_NOOP("FaceName", "blue club"),  // 42
-    QT_TRANSLATE_NOOP("FaceName", "green lightning bolt"),  // 43
+    QT_TRANSLATE_NOOP("FaceName", "green bolt"),  // 43
     QT_TRANSLATE_NOOP("FaceName", "yellow ring"),  // 44
     QT_TRANSLATE_NOOP("FaceName", "magenta circle"),  // 45
     QT_TRANSLATE_NOOP("FaceName", "red square"),  // 46
@@ -67,7 +67,7 @@ constexpr std::array<const char*, kCardFaceCount + 1> kFaceNames{{
     QT_TRANSLATE_NOOP("FaceName", "red cross"),  // 51
     QT_TRANSLATE_NOOP("FaceName", "blue crescent"),  // 52
     QT_TRANSLATE_NOOP("FaceName", "green club"),  // 53
-    QT_TRANSLATE_NOOP("FaceName", "yellow lightning bolt"),  // 54
+    QT_TRANSLATE_NOOP("FaceName", "yellow bolt"),  // 54
     QT_TRANSLATE_NOOP("FaceName", "magenta ring"),  // 55
 }};
 

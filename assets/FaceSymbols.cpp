@@ -105,6 +105,6 @@ QPainterPath Symbol_Path(int symbol) {
 
 QString Symbol_Name(int symbol) {
     static constexpr std::array<const char*, kSymbolCount> kNames{
-        "circle", "square", "triangle", "diamond", "star", "heart", "cross", "crescent", "club", "lightning bolt", "ring"};
+        "circle", "square", "triangle", "diamond", "star", "heart", "cross", "crescent", "club", "bolt", "ring"};
     return QLatin1String(kNames.at(static_cast<size_t>(symbol)));
 }

@@ -6,12 +6,13 @@
 #include <vector>
 
 struct Announcement {
-    // What fills a place (%1, %2, ... in the order of the parts): a number in digits, a face by its name, or the
-    // card just turned in a cell, by its row, column and face ("3 5 green heart", BoardReading::Card_News).
+    // What fills a place (%1, %2, ... in the order of the parts): a number in digits, a face by its name, the
+    // card just turned in a cell, by its row, column and face ("3 5 green heart", BoardReading::Card_News), or a
+    // cell by its row and column alone ("3 5", BoardReading::Place_News).
     struct Part {
-        enum class Kind { Number, Face, Cell };
+        enum class Kind { Number, Face, Cell, Place };
         Kind kind = Kind::Number;
-        int value = 0;  // the number; the face image 1..55; the cell 1..CellCount
+        int value = 0;  // the number; the face image 1..55; the cell 1..CellCount (Cell and Place)
     };
 
     // The English words, marked Logic_Text (or Logic_Text_N when they show a count), the key of their translation

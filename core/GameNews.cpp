@@ -27,17 +27,19 @@ void Announce_Turn(WindowSurface& surface, Player who) {
 
 void Announce_Card(WindowSurface& surface, int cell) { surface.Announce({nullptr, -1, {{Kind::Cell, cell}}}); }
 
+void Announce_Computers_Set_Card(WindowSurface& surface, int cell) {
+    //: Told to a screen reader as the computer turns the card that makes its set: %1 is the card's row and column
+    //: ("3 5"), its face having been told with the cards before it. Keep it short: it is spoken while the
+    //: computer's turn goes on.
+    Tell(surface, Logic_Text("GameText", "%1, my set."), -1, {{Kind::Place, cell}});
+}
+
 void Announce_Set_Taken(WindowSurface& surface, const GameState& g, Player who, std::int16_t face) {
     const std::vector<Announcement::Part> named{{Kind::Face, Face_Image(face)}};
     if (who == Player::Human) {
         //: Told to a screen reader when the player takes a set; %1 is the face's name, such as "green heart",
         //: %n the sets the player has now.
         Tell(surface, Logic_Text_N("GameText", "You take a set: %1. You have %n set(s)."), g.HumSets, named);
-    } else {
-        // The face was told twice just now, with its cards, and the counts are a key away: the computer's turn
-        // goes on after its set, and its news must not fall behind it.
-        //: Told to a screen reader when the computer takes a set, just after its two cards were told; keep it short.
-        Tell(surface, Logic_Text("GameText", "My set."));
     }
     if (g.HumSets + g.PCSets != g.TotalSets) return;
     if (g.HumSets > g.PCSets) {

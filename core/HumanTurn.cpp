@@ -24,8 +24,7 @@ TurnEnd Human_Pick(Game& game, int col, int row) {
     ++g.PickNo;
     if (g.PickNo != g.Equals + 1) return TurnEnd::Open;
 
-    // Picks is in face order, so equal first and last faces mean one face throughout.
-    const bool set = g.Picks[1].Face == g.Picks[g.Equals].Face;
+    const bool set = Picks_Make_A_Set(g);
     const auto face = g.Picks[1].Face;
     if (set) {
         ++g.HumSets;

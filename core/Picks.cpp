@@ -26,6 +26,8 @@ bool Is_Picked(const GameState& g, int cell) {
     return false;
 }
 
+bool Picks_Make_A_Set(const GameState& g) { return g.Picks[1].Face == g.Picks[g.Equals].Face; }
+
 void Clear_Picks(GameState& g) {
     for (int i = 1; i <= g.Equals; ++i) {
         g.Picks[i].Cell = 0;

@@ -52,10 +52,11 @@ bool Choose_At_Random(RecallTable& PCRecall, GameState& g, RandomSource& random)
         // The card now in entry j has the greatest face so far; it need not be r.
         Remember_Piece(PCRecall, g, g.Picks[j].Cell);
     }
-    return g.Picks[1].Face == g.Picks[g.Equals].Face;
+    return Picks_Make_A_Set(g);
 }
 
 // The computer turns the card of cell into face-up slot `slot`: it sees (remembers) the card, pauses, shows it.
+// Every card of the turn is in Picks by then, so the last one knows whether it makes a set.
 void Turn_Card(Game& game, RecallTable& PCRecall, int cell, int slot) {
     GameState& g = game.state;
     WindowSurface& s = game.surface;
@@ -63,7 +64,11 @@ void Turn_Card(Game& game, RecallTable& PCRecall, int cell, int slot) {
     Remember_Piece(PCRecall, g, cell);
     s.Sleep(kComputerCardPauseMs);
     s.Show_Piece(Col_Of(g, cell), Row_Of(g, cell), cell, slot);
-    Announce_Card(s, cell);
+    if (slot == g.Equals && Picks_Make_A_Set(g)) {
+        Announce_Computers_Set_Card(s, cell);
+    } else {
+        Announce_Card(s, cell);
+    }
 }
 
 // Turns the cards chosen in Picks, in the order they stand there.
@@ -101,7 +106,7 @@ bool Play_Carefully(Game& game, RecallTable& PCRecall) {
         Add_Pick(g, cell);
         Turn_Card(game, PCRecall, cell, j);
     }
-    return g.Picks[1].Face == g.Picks[g.Equals].Face;
+    return Picks_Make_A_Set(g);
 }
 
 // Takes the set just shown. The face comes from the shown cards themselves, not

@@ -97,6 +97,8 @@ std::string Told_Text(const Announcement& news) {
                 return "face " + std::to_string(p.value);
             case Announcement::Part::Kind::Cell:
                 return "cell " + std::to_string(p.value);
+            case Announcement::Part::Kind::Place:
+                return "place " + std::to_string(p.value);
             case Announcement::Part::Kind::Number:
                 break;
         }

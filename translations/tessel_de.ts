@@ -275,7 +275,7 @@ Version %1</translation>
     </message>
     <message>
         <source>magenta star</source>
-        <translation>magentafarbener Stern</translation>
+        <translation>magenta Stern</translation>
     </message>
     <message>
         <source>red heart</source>
@@ -294,8 +294,8 @@ Version %1</translation>
         <translation>gelbes Kleeblatt</translation>
     </message>
     <message>
-        <source>magenta lightning bolt</source>
-        <translation>magentafarbener Blitz</translation>
+        <source>magenta bolt</source>
+        <translation>magenta Blitz</translation>
     </message>
     <message>
         <source>red ring</source>
@@ -315,7 +315,7 @@ Version %1</translation>
     </message>
     <message>
         <source>magenta diamond</source>
-        <translation>magentafarbene Raute</translation>
+        <translation>magenta Raute</translation>
     </message>
     <message>
         <source>red star</source>
@@ -335,10 +335,10 @@ Version %1</translation>
     </message>
     <message>
         <source>magenta club</source>
-        <translation>magentafarbenes Kleeblatt</translation>
+        <translation>magenta Kleeblatt</translation>
     </message>
     <message>
-        <source>red lightning bolt</source>
+        <source>red bolt</source>
         <translation>roter Blitz</translation>
     </message>
     <message>
@@ -355,7 +355,7 @@ Version %1</translation>
     </message>
     <message>
         <source>magenta triangle</source>
-        <translation>magentafarbenes Dreieck</translation>
+        <translation>magenta Dreieck</translation>
     </message>
     <message>
         <source>red diamond</source>
@@ -375,14 +375,14 @@ Version %1</translation>
     </message>
     <message>
         <source>magenta crescent</source>
-        <translation>magentafarbener Halbmond</translation>
+        <translation>magenta Halbmond</translation>
     </message>
     <message>
         <source>red club</source>
         <translation>rotes Kleeblatt</translation>
     </message>
     <message>
-        <source>blue lightning bolt</source>
+        <source>blue bolt</source>
         <translation>blauer Blitz</translation>
     </message>
     <message>
@@ -395,7 +395,7 @@ Version %1</translation>
     </message>
     <message>
         <source>magenta square</source>
-        <translation>magentafarbenes Quadrat</translation>
+        <translation>magenta Quadrat</translation>
     </message>
     <message>
         <source>red triangle</source>
@@ -415,7 +415,7 @@ Version %1</translation>
     </message>
     <message>
         <source>magenta cross</source>
-        <translation>magentafarbenes Kreuz</translation>
+        <translation>magenta Kreuz</translation>
     </message>
     <message>
         <source>red crescent</source>
@@ -426,7 +426,7 @@ Version %1</translation>
         <translation>blaues Kleeblatt</translation>
     </message>
     <message>
-        <source>green lightning bolt</source>
+        <source>green bolt</source>
         <translation>grüner Blitz</translation>
     </message>
     <message>
@@ -435,7 +435,7 @@ Version %1</translation>
     </message>
     <message>
         <source>magenta circle</source>
-        <translation>magentafarbener Kreis</translation>
+        <translation>magenta Kreis</translation>
     </message>
     <message>
         <source>red square</source>
@@ -455,7 +455,7 @@ Version %1</translation>
     </message>
     <message>
         <source>magenta heart</source>
-        <translation>magentafarbenes Herz</translation>
+        <translation>magenta Herz</translation>
     </message>
     <message>
         <source>red cross</source>
@@ -470,12 +470,12 @@ Version %1</translation>
         <translation>grünes Kleeblatt</translation>
     </message>
     <message>
-        <source>yellow lightning bolt</source>
+        <source>yellow bolt</source>
         <translation>gelber Blitz</translation>
     </message>
     <message>
         <source>magenta ring</source>
-        <translation>magentafarbener Ring</translation>
+        <translation>magenta Ring</translation>
     </message>
 </context>
 <context>
@@ -560,9 +560,9 @@ Version %1</translation>
         <translation>Auf Au&amp;genhöhe</translation>
     </message>
     <message>
-        <source>My set.</source>
-        <extracomment>Told to a screen reader when the computer takes a set, just after its two cards were told; keep it short.</extracomment>
-        <translation>Mein Satz.</translation>
+        <source>%1, my set.</source>
+        <extracomment>Told to a screen reader as the computer turns the card that makes its set: %1 is the card&apos;s row and column (&quot;3 5&quot;), its face having been told with the cards before it. Keep it short: it is spoken while the computer&apos;s turn goes on.</extracomment>
+        <translation>%1, mein Satz.</translation>
     </message>
 </context>
 <context>

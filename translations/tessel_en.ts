@@ -293,7 +293,7 @@ Version %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>magenta lightning bolt</source>
+        <source>magenta bolt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -337,7 +337,7 @@ Version %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>red lightning bolt</source>
+        <source>red bolt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -381,7 +381,7 @@ Version %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>blue lightning bolt</source>
+        <source>blue bolt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -425,7 +425,7 @@ Version %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>green lightning bolt</source>
+        <source>green bolt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -469,7 +469,7 @@ Version %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>yellow lightning bolt</source>
+        <source>yellow bolt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -559,8 +559,8 @@ Version %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>My set.</source>
-        <extracomment>Told to a screen reader when the computer takes a set, just after its two cards were told; keep it short.</extracomment>
+        <source>%1, my set.</source>
+        <extracomment>Told to a screen reader as the computer turns the card that makes its set: %1 is the card&apos;s row and column (&quot;3 5&quot;), its face having been told with the cards before it. Keep it short: it is spoken while the computer&apos;s turn goes on.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

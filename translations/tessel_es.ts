@@ -275,7 +275,7 @@ Versión %1</translation>
     </message>
     <message>
         <source>magenta star</source>
-        <translation>estrella magenta</translation>
+        <translation>estrella fucsia</translation>
     </message>
     <message>
         <source>red heart</source>
@@ -294,8 +294,8 @@ Versión %1</translation>
         <translation>trébol amarillo</translation>
     </message>
     <message>
-        <source>magenta lightning bolt</source>
-        <translation>rayo magenta</translation>
+        <source>magenta bolt</source>
+        <translation>rayo fucsia</translation>
     </message>
     <message>
         <source>red ring</source>
@@ -315,7 +315,7 @@ Versión %1</translation>
     </message>
     <message>
         <source>magenta diamond</source>
-        <translation>rombo magenta</translation>
+        <translation>rombo fucsia</translation>
     </message>
     <message>
         <source>red star</source>
@@ -335,10 +335,10 @@ Versión %1</translation>
     </message>
     <message>
         <source>magenta club</source>
-        <translation>trébol magenta</translation>
+        <translation>trébol fucsia</translation>
     </message>
     <message>
-        <source>red lightning bolt</source>
+        <source>red bolt</source>
         <translation>rayo rojo</translation>
     </message>
     <message>
@@ -355,7 +355,7 @@ Versión %1</translation>
     </message>
     <message>
         <source>magenta triangle</source>
-        <translation>triángulo magenta</translation>
+        <translation>triángulo fucsia</translation>
     </message>
     <message>
         <source>red diamond</source>
@@ -375,14 +375,14 @@ Versión %1</translation>
     </message>
     <message>
         <source>magenta crescent</source>
-        <translation>media luna magenta</translation>
+        <translation>media luna fucsia</translation>
     </message>
     <message>
         <source>red club</source>
         <translation>trébol rojo</translation>
     </message>
     <message>
-        <source>blue lightning bolt</source>
+        <source>blue bolt</source>
         <translation>rayo azul</translation>
     </message>
     <message>
@@ -395,7 +395,7 @@ Versión %1</translation>
     </message>
     <message>
         <source>magenta square</source>
-        <translation>cuadrado magenta</translation>
+        <translation>cuadrado fucsia</translation>
     </message>
     <message>
         <source>red triangle</source>
@@ -415,7 +415,7 @@ Versión %1</translation>
     </message>
     <message>
         <source>magenta cross</source>
-        <translation>cruz magenta</translation>
+        <translation>cruz fucsia</translation>
     </message>
     <message>
         <source>red crescent</source>
@@ -426,7 +426,7 @@ Versión %1</translation>
         <translation>trébol azul</translation>
     </message>
     <message>
-        <source>green lightning bolt</source>
+        <source>green bolt</source>
         <translation>rayo verde</translation>
     </message>
     <message>
@@ -435,7 +435,7 @@ Versión %1</translation>
     </message>
     <message>
         <source>magenta circle</source>
-        <translation>círculo magenta</translation>
+        <translation>círculo fucsia</translation>
     </message>
     <message>
         <source>red square</source>
@@ -455,7 +455,7 @@ Versión %1</translation>
     </message>
     <message>
         <source>magenta heart</source>
-        <translation>corazón magenta</translation>
+        <translation>corazón fucsia</translation>
     </message>
     <message>
         <source>red cross</source>
@@ -470,12 +470,12 @@ Versión %1</translation>
         <translation>trébol verde</translation>
     </message>
     <message>
-        <source>yellow lightning bolt</source>
+        <source>yellow bolt</source>
         <translation>rayo amarillo</translation>
     </message>
     <message>
         <source>magenta ring</source>
-        <translation>anillo magenta</translation>
+        <translation>anillo fucsia</translation>
     </message>
 </context>
 <context>
@@ -560,9 +560,9 @@ Versión %1</translation>
         <translation>A tu me&amp;dida</translation>
     </message>
     <message>
-        <source>My set.</source>
-        <extracomment>Told to a screen reader when the computer takes a set, just after its two cards were told; keep it short.</extracomment>
-        <translation>Mi grupo.</translation>
+        <source>%1, my set.</source>
+        <extracomment>Told to a screen reader as the computer turns the card that makes its set: %1 is the card&apos;s row and column (&quot;3 5&quot;), its face having been told with the cards before it. Keep it short: it is spoken while the computer&apos;s turn goes on.</extracomment>
+        <translation>%1, mi grupo.</translation>
     </message>
 </context>
 <context>

@@ -294,7 +294,7 @@ Version %1</translation>
         <translation>trèfle jaune</translation>
     </message>
     <message>
-        <source>magenta lightning bolt</source>
+        <source>magenta bolt</source>
         <translation>éclair magenta</translation>
     </message>
     <message>
@@ -338,7 +338,7 @@ Version %1</translation>
         <translation>trèfle magenta</translation>
     </message>
     <message>
-        <source>red lightning bolt</source>
+        <source>red bolt</source>
         <translation>éclair rouge</translation>
     </message>
     <message>
@@ -382,7 +382,7 @@ Version %1</translation>
         <translation>trèfle rouge</translation>
     </message>
     <message>
-        <source>blue lightning bolt</source>
+        <source>blue bolt</source>
         <translation>éclair bleu</translation>
     </message>
     <message>
@@ -426,7 +426,7 @@ Version %1</translation>
         <translation>trèfle bleu</translation>
     </message>
     <message>
-        <source>green lightning bolt</source>
+        <source>green bolt</source>
         <translation>éclair vert</translation>
     </message>
     <message>
@@ -470,7 +470,7 @@ Version %1</translation>
         <translation>trèfle vert</translation>
     </message>
     <message>
-        <source>yellow lightning bolt</source>
+        <source>yellow bolt</source>
         <translation>éclair jaune</translation>
     </message>
     <message>
@@ -560,9 +560,9 @@ Version %1</translation>
         <translation>À &amp;votre mesure</translation>
     </message>
     <message>
-        <source>My set.</source>
-        <extracomment>Told to a screen reader when the computer takes a set, just after its two cards were told; keep it short.</extracomment>
-        <translation>Ma série.</translation>
+        <source>%1, my set.</source>
+        <extracomment>Told to a screen reader as the computer turns the card that makes its set: %1 is the card&apos;s row and column (&quot;3 5&quot;), its face having been told with the cards before it. Keep it short: it is spoken while the computer&apos;s turn goes on.</extracomment>
+        <translation>%1, ma série.</translation>
     </message>
 </context>
 <context>

@@ -89,6 +89,12 @@ QString BoardReading::Card_News(int cell) const {
         .arg(Face_Name(Face_Image(piece.Face)));
 }
 
+QString BoardReading::Place_News(int cell) const {
+    if (cell < 1 || cell > Rows() * Cols()) return {};
+    // The card's news without its face: the same words in every language.
+    return QStringLiteral("%1 %2").arg(Row_Of(state_, cell)).arg(Reading_Col(Col_Of(state_, cell)));
+}
+
 void BoardReading::Announce_Changes() {
     const int cells = Rows() * Cols();
     // A level changed and its deal is on the way; the deal tells of the new board.

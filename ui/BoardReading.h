@@ -54,6 +54,8 @@ public:
     // the reader counts them and its face, "3 5 green heart". The news of a computer's turn must be spoken
     // within the turn, and each word of it costs time.
     QString Card_News(int cell) const;
+    // The cell alone, "3 5", as Card_News counts it: the card that makes the computer's set, whose face was told.
+    QString Place_News(int cell) const;
 
     // Tells the screen reader of every cell whose name changed since it was last told: a card turned up or
     // covered again, the cards of a set taken.

@@ -14,6 +14,8 @@ QString Part_Text(const Announcement::Part& part, const BoardReading& board) {
             return Face_Name(part.value);
         case Announcement::Part::Kind::Cell:
             return board.Card_News(part.value);
+        case Announcement::Part::Kind::Place:
+            return board.Place_News(part.value);
         case Announcement::Part::Kind::Number:
             break;
     }

@@ -2,6 +2,7 @@
 // at the moment it happens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -76,6 +77,7 @@ int Check_News(const NewsSurface& s) {
     bool turnToTell = false;
     bool toldAhead = false;  // the computer's turn told with the user's last card, its label still to change
     std::string toTell;  // the news the next call must be, if any
+    bool setWithCard = false;  // the card just told made the computer's set, and told it
     int sets[2] = {0, 0};
     std::size_t news = 0;
     int ends = 0;
@@ -83,7 +85,13 @@ int Check_News(const NewsSurface& s) {
         const std::string& text = s.calls[i].text;
         SCOPED_TRACE(::testing::Message() << "call " << i << ": " << text);
         if (!toTell.empty()) {
-            EXPECT_EQ(text, "Announce(" + toTell + ")") << "told late, or not at all";
+            // The card that makes the computer's set is told by its place, with the set.
+            const std::string asSet = "Announce(place " + toTell.substr(toTell.find(' ') + 1) + ", my set.)";
+            if (Starts(toTell, "cell ") && text == asSet) {
+                setWithCard = true;
+            } else {
+                EXPECT_EQ(text, "Announce(" + toTell + ")") << "told late, or not at all";
+            }
             toTell.clear();
             if (Starts(text, "Announce(")) {
                 ++news;
@@ -105,7 +113,7 @@ int Check_News(const NewsSurface& s) {
                 EXPECT_TRUE(turnToTell) << "a turn told that did not change";
                 EXPECT_EQ(red, text == "Announce(Your turn.)" ? Who::Human : Who::Computer);
                 turnToTell = false;
-            } else if (Starts(text, "Announce(You take a set: ") || text == "Announce(My set.)") {
+            } else if (Starts(text, "Announce(You take a set: ") || text.find("my set.)") != std::string::npos) {
                 ADD_FAILURE() << "a set told that no counter showed";
             } else if (m.humSets + m.pcSets == m.totalSets && Starts(text, "Announce(Game over")) {
                 ADD_FAILURE() << "the result told apart from the last set";
@@ -143,15 +151,22 @@ int Check_News(const NewsSurface& s) {
                     return -1;
                 }
                 const NewsSurface::Moment m = s.moments[news];
+                // The computer's set was told with its last card, the only one that said so.
+                EXPECT_EQ(setWithCard, !human) << "the computer's set not told with its card, or told for a set of "
+                                                  "the user's";
+                setWithCard = false;
                 toTell = human ? "You take a set: face " + std::to_string(m.lastFace) + ". You have " +
                                      std::to_string(a) + " set(s)."
-                               : "My set.";
+                               : "";
+                const std::size_t told = human ? 1 : 0;  // calls of the set's news before the result
                 if (m.humSets + m.pcSets == m.totalSets) {
-                    if (i + 2 >= s.calls.size()) {
+                    if (i + told + 1 >= s.calls.size()) {
                         ADD_FAILURE() << "the last set or the result not told";
                         return -1;
                     }
-                    EXPECT_EQ(s.calls[i + 1].text, "Announce(" + toTell + ")");
+                    if (human) {
+                        EXPECT_EQ(s.calls[i + 1].text, "Announce(" + toTell + ")");
+                    }
                     std::string result;
                     if (m.humSets > m.pcSets) {
                         result = "Game over: you win, " + std::to_string(m.humSets) + " set(s) to " +
@@ -162,9 +177,9 @@ int Check_News(const NewsSurface& s) {
                     } else {
                         result = "Game over: a draw, " + std::to_string(m.humSets) + " set(s) each.";
                     }
-                    EXPECT_EQ(s.calls[i + 2].text, "Announce(" + result + ")");
-                    news += 2;
-                    i += 2;
+                    EXPECT_EQ(s.calls[i + told + 1].text, "Announce(" + result + ")");
+                    news += told + 1;
+                    i += told + 1;
                     toTell.clear();
                     ++ends;
                 }
@@ -172,6 +187,7 @@ int Check_News(const NewsSurface& s) {
         }
     }
     EXPECT_TRUE(toTell.empty()) << "not told: " << toTell;
+    EXPECT_FALSE(setWithCard) << "a card told the computer's set, and no count rose";
     EXPECT_EQ(news, s.told.size());
     return ends;
 }
@@ -258,7 +274,7 @@ struct Turns : TestGame {
 
 // Rule: each card is told as it is shown, the user's as the computer's; the user's set is told with its face and
 // count after its last card, and the user plays on, untold; a turn without a set passes the turn, told once; the
-// computer's set is told after its last card, and the turn it gives back once, however many sets it took before.
+// computer's set is told by its last card, by the card's place (its face was told with the card before), and the turn it gives back once, however many sets it took before.
 TEST(GameNews, TurnsCardsAndSetsAreToldInTheirOrder) {
     Turns t;
     const int mine = 1;
@@ -295,15 +311,15 @@ TEST(GameNews, TurnsCardsAndSetsAreToldInTheirOrder) {
                                   "cell " + std::to_string(differ[1]),
                                   "My turn.",
                                   "cell " + std::to_string(theirs),
-                                  "cell " + std::to_string(theirPair),
-                                  "My set.",
+                                  "place " + std::to_string(theirPair) + ", my set.",
                                   "cell " + std::to_string(last[0]),
                                   "cell " + std::to_string(last[1]),
                                   "Your turn.",
                               }));
     // Each at the moment of what it tells: a card with its showing, the turn with the labels.
     for (const int cell : {differ[0], differ[1], theirs, theirPair, last[0], last[1]}) {
-        const int shown = t.surface.IndexOf("Announce(cell " + std::to_string(cell) + ")") - 1;
+        const int shown = std::max(t.surface.IndexOf("Announce(cell " + std::to_string(cell) + ")"),
+                                   t.surface.IndexOf("Announce(place " + std::to_string(cell) + ", my set.)")) - 1;
         ASSERT_GE(shown, 0);
         EXPECT_TRUE(Starts(t.surface.calls[static_cast<std::size_t>(shown)].text, "Show_Piece(")) << cell;
         EXPECT_NE(t.surface.calls[static_cast<std::size_t>(shown)].text.find("," + std::to_string(cell) + ","),
@@ -325,8 +341,9 @@ TEST(GameNews, TheLastSetTellsTheResult) {
     const Case cases[] = {
         {Player::Human, 3, 1, 5, {"You take a set: face 7. You have 3 set(s)."}},
         {Player::Human, 3, 2, 5, {"You take a set: face 7. You have 3 set(s).", "Game over: you win, 3 set(s) to 2."}},
-        {Player::Computer, 1, 1, 2, {"My set.", "Game over: a draw, 1 set(s) each."}},
-        {Player::Computer, 0, 10, 10, {"My set.", "Game over: I win, 10 set(s) to 0."}},
+        {Player::Computer, 1, 1, 2, {"Game over: a draw, 1 set(s) each."}},
+        {Player::Computer, 0, 10, 10, {"Game over: I win, 10 set(s) to 0."}},
+        {Player::Computer, 1, 2, 5, {}},
         {Player::Human, 4, 6, 10, {"You take a set: face 7. You have 4 set(s).", "Game over: I win, 6 set(s) to 4."}},
     };
     for (const Case& c : cases) {

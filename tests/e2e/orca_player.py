@@ -11,7 +11,8 @@ Every line Orca speaks must be accounted for, in order:
 - after an arrow (or Home, End, Page Up, Page Down): the one card the focus moved to ("row 2, column 3: covered"),
   nothing more;
 - after Space: the card's news once ("2 3 red heart"), never the cell's own name again;
-- the turns ("Your turn.", "My turn."), the computer's cards two by two, "My set." after two equal faces, the
+- the turns ("Your turn.", "My turn."), the computer's cards two by two, the second of a set by its place and the
+  set ("5 2, my set."), the
   user's sets, the score on S, and the result once at the end, as the counts say.
 Orca's own echo of the keys pressed ("space", "page down") is left out.
 Usage: orca_player.py <folder with spoken.log> <seconds to give up after>
@@ -30,6 +31,7 @@ spoken_line = re.compile(r"^SPEECH OUTPUT: '(.*?)'(?: voice=\w+| \{.*\})?$")
 ECHO = {"space", "page down", "page up", "home", "end", "s", "escape", "return", "left", "right", "up", "down"}
 CELL = re.compile(r"row (\d+), column (\d+): (covered|taken|face up: .+)")
 CARD = re.compile(r"(\d+) (\d+) (.+)")
+SET_CARD = re.compile(r"(\d+) (\d+), my set")
 
 
 class Failed(Exception):
@@ -210,24 +212,28 @@ def computers_turn(g, since, skip=lambda line: False):
     while True:
         i, one = next_line(i, "the computer's first card")
         i, two = next_line(i, "the computer's second card")
-        cards = [CARD.fullmatch(p) for p in (one, two)]
-        if not all(cards):
+        first, its_set = CARD.fullmatch(one), SET_CARD.fullmatch(two)
+        second = its_set or CARD.fullmatch(two)
+        if not first or not second:
             raise Failed(f"expected two of the computer's cards, heard {[one, two]}")
-        cells = [(int(m.group(1)), int(m.group(2))) for m in cards]
-        faces = [m.group(3) for m in cards]
+        cells = [(int(m.group(1)), int(m.group(2))) for m in (first, second)]
+        faces = [first.group(3), first.group(3) if its_set else second.group(3)]
         if cells[0] == cells[1]:
             raise Failed(f"the computer's card told twice: {one}")
+        # A card of the set heard before must have been heard with the set's face.
+        if its_set and g.known.get(cells[1], faces[0]) != faces[0]:
+            raise Failed(f"\"{two}\": a set told of a card heard as {g.known[cells[1]]}")
         for cell, face in zip(cells, faces):
             g.known[cell] = face
-        i, after = next_line(i, "what follows the computer's cards")
-        if faces[0] == faces[1]:
-            if after != "My set":
-                raise Failed(f"two {faces[0]} turned, then \"{after}\" where \"My set.\" was due")
+        if its_set:
             g.sets["computer"] += 1
             g.taken.update(cells)
             if g.over():
                 return check_result(g, i)
             continue
+        if faces[0] == faces[1]:
+            raise Failed(f"two {faces[0]} turned, told as no set: {[one, two]}")
+        i, after = next_line(i, "what follows the computer's cards")
         if after != "Your turn":
             raise Failed(f"after two faces that differ, \"{after}\" where \"Your turn.\" was due")
         return i

@@ -226,6 +226,7 @@ print("spoken from the user's first card on:")
 for line in lines:
     print("  " + line)
 card = re.compile(r"(\d+) (\d+) (.+)")
+set_card = re.compile(r"(\d+) (\d+), my set\.")
 
 
 def cell_said(line):
@@ -259,24 +260,22 @@ else:
     computer_cards = 0
     while i < len(lines) and lines[i] != "Your turn.":
         pair = lines[i:i + 2]
+        # The second card of a set is told by its place and the set: its face is the first one's.
+        if len(pair) == 2 and set_card.fullmatch(pair[1]):
+            m = set_card.fullmatch(pair[1])
+            pair[1] = f"{m.group(1)} {m.group(2)} {card.fullmatch(pair[0]).group(3) if card.fullmatch(pair[0]) else '?'}"
         matches = [card.fullmatch(p) for p in pair]
         if len(pair) < 2 or not all(matches):
             failures.append(f"line {i + 1}: expected two of the computer's cards, got {pair}")
             break
         for p in pair:
-            # The card as the board's cell named it when it turned.
+            # The card as the board's cell named it when it turned: the set's too, so its faces were equal.
             if not cell_said(p):
                 failures.append(f"\"{p}\" is not what the cell said")
         computer_cards += 2
         i += 2
-        faces = [m.group(3) for m in matches]
-        if faces[0] == faces[1]:
-            if i >= len(lines) or lines[i] != "My set.":
-                failures.append(f"line {i + 1}: expected the computer's set of {faces[0]}")
-            else:
-                i += 1
-        elif i < len(lines) and lines[i] == "My set.":
-            failures.append(f"line {i + 1}: a set told for two faces that differ")
+        if i < len(lines) and lines[i] == "My set.":
+            failures.append(f"line {i + 1}: the set told apart from its card")
     if i >= len(lines) or lines[i] != "Your turn.":
         failures.append("the turn was not told back to the user")
     elif i + 1 != len(lines):

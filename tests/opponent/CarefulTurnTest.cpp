@@ -126,7 +126,10 @@ TEST_P(CarefulTurn, TurnsWhatACarefulPersonTurns) {
     for (std::size_t j = 0; j < turned.size(); ++j) {
         EXPECT_EQ(turned[j].cell, cell(c.turned[j])) << "card " << j + 1;
         EXPECT_EQ(turned[j].slot, static_cast<int>(j) + 1) << "card " << j + 1;
-        const int at = t.surface.IndexOf("Announce(cell " + std::to_string(turned[j].cell) + ")");
+        // The last card of a set tells the set, by its place.
+        const bool setsCard = c.set && j + 1 == turned.size();
+        const int at = t.surface.IndexOf(setsCard ? "Announce(place " + std::to_string(turned[j].cell) + ", my set.)"
+                                                  : "Announce(cell " + std::to_string(turned[j].cell) + ")");
         EXPECT_EQ(at, t.surface.IndexOf("Show_Piece(" + std::to_string(Col_Of(g, turned[j].cell)) + "," +
                                         std::to_string(Row_Of(g, turned[j].cell)) + "," +
                                         std::to_string(turned[j].cell) + "," + std::to_string(j + 1) + ")") + 1)
@@ -137,9 +140,7 @@ TEST_P(CarefulTurn, TurnsWhatACarefulPersonTurns) {
     EXPECT_EQ(g.PCSets, pcSets + (c.set ? 1 : 0));
     const int face = g.Board[cell(c.turned[0])].Face;
     for (int each : Cells_Of_Face(g, face)) EXPECT_EQ(Is_Taken(g, each), c.set) << "cell " << each;
-    if (c.set) {
-        EXPECT_EQ(t.surface.Count("Announce(My set.)"), 1);
-    }
+    EXPECT_EQ(t.surface.Count("Announce(place " + std::to_string(turned.back().cell) + ", my set.)"), c.set ? 1 : 0);
     EXPECT_EQ(Recall_Rule_Broken(t.pc.PCRecall, g), "");
     // Every card it turned is held in mind afterwards, unless its set was taken.
     for (const Turned& k : turned) {

@@ -135,14 +135,23 @@ TEST_F(ReaderNewsTest, AUsersAndAComputersTurnAreHeardOnceEach) {
     EXPECT_EQ(spoken[1], Cell_Words(second));
     EXPECT_EQ(spoken[2], "My turn.");
     EXPECT_EQ(spoken.back(), "Your turn.");
-    // Between them: the computer's cards, and its sets with them.
+    // Between them: the computer's cards, the last of a set by its place and the set.
     std::size_t cards = 0;
     for (std::size_t i = 3; i + 1 < spoken.size(); ++i) {
-        if (spoken[i] == "My set.") continue;
         int row = 0, col = 0;
         char face[64] = {};
-        ASSERT_EQ(std::sscanf(spoken[i].c_str(), "%d %d %63[a-z ]", &row, &col, face), 3) << spoken[i];
-        EXPECT_EQ(spoken[i], Cell_Words(Cell_Of(g, col, row)));
+        ASSERT_EQ(std::sscanf(spoken[i].c_str(), "%d %d %63[a-z ,.]", &row, &col, face), 3) << spoken[i];
+        const int cell = Cell_Of(g, col, row);
+        if (std::string(face) == ", my set.") {
+            int firstRow = 0, firstCol = 0;
+            ASSERT_EQ(std::sscanf(spoken[i - 1].c_str(), "%d %d", &firstRow, &firstCol), 2) << spoken[i - 1];
+            const int before = Cell_Of(g, firstCol, firstRow);
+            EXPECT_EQ(Face_Image(g.Board[static_cast<std::size_t>(cell)].Face),
+                      Face_Image(g.Board[static_cast<std::size_t>(before)].Face))
+                << "a set told of cards that differ: " << spoken[i - 1] << " / " << spoken[i];
+        } else {
+            EXPECT_EQ(spoken[i], Cell_Words(cell));
+        }
         ++cards;
     }
     EXPECT_GE(cards, 2u);
