@@ -34,10 +34,10 @@ trap finish EXIT
 
 start_accessibility_bus "$work"
 
-# A small board: 2 cards a set, 10 sets (4 x 5), the computer thinking 2 sets deep; the flip time is the first
-# run's, 1 s.
+# A small board: 2 cards a set, 10 sets (4 x 5), the computer thinking 2 sets deep, at the quickest flip time:
+# what Orca says does not depend on it (its log is written as it would speak), and the game takes half as long.
 mkdir -p "$work/config/tessel" "$work/orca"
-printf 'level=custom\ncustom-equals=2\ncustom-couples=10\ncustom-depth=2\n' >"$work/config/tessel/tessel.conf"
+printf 'level=custom\ncustom-equals=2\ncustom-couples=10\ncustom-depth=2\nflip-time=0.5\n' >"$work/config/tessel/tessel.conf"
 
 # Orca with the settings of a first start (an empty folder of its own), before the game, as a player's would be.
 : >"$work/spoken.log"
@@ -46,11 +46,13 @@ HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
   --user-prefs "$work/orca" --disable speech --disable braille --disable main-window --disable splash-window \
   --debug-file "$work/orca-debug.log" >"$work/orca.out" 2>&1 &
 orca_pid=$!
-for _ in $(seq 300); do
-  grep -q 'About to launch Orca' "$work/orca-debug.log" 2>/dev/null && grep -q 'ORCA: Orca' "$work/orca-debug.log" && break
-  kill -0 "$orca_pid" 2>/dev/null || fail "Orca ended: $(cat "$work/orca.out")"
-  sleep 0.1
-done
+# Ready once it starts its registry's loop: its listeners are in place by then, so the window's first events reach it.
+orca_ready() {
+  kill -0 "$orca_pid" 2>/dev/null || { echo "Orca ended: $(cat "$work/orca.out")"; return 0; }
+  grep -q 'ORCA: Starting registry' "$work/orca-debug.log" 2>/dev/null
+}
+await_state 60 "Orca's start (\"ORCA: Starting registry\" in its debug log)" orca_ready
+kill -0 "$orca_pid" 2>/dev/null || fail "Orca ended: $(cat "$work/orca.out")"
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_game
