@@ -3,9 +3,12 @@
 # close request at once, and the user's clicks and keys wait for the game.
 #   - a click made while a set is covered is the first pick of the user's next turn;
 #   - a window laid over the board and taken away during a 3 s wait: the board and the faces are painted again
-#     within 200 ms;
+#     during the wait (within 1.5 s; a program that answered only after the wait would take over 2 s);
 #   - a click on a card and F2 during the computer's turn turn no card and deal no game;
-#   - the close request during the computer's 3 s covering ends the program within 200 ms.
+#   - the close request during the computer's 3 s covering ends the program during it (within 1.5 s, where one
+#     that answered after the covering would take 3 s or more).
+# How quickly it answers on a quiet machine is measured by bench/ping.sh and bench/pacing.sh; here only whether it
+# answers during the pause, which a busy machine does not change.
 # Usage: live_pauses_test.sh <tessel binary> <screen_watch> <wm_stand_in> [folder to keep the screenshots in]
 set -euo pipefail
 
@@ -72,6 +75,38 @@ await_users_turn() {
   for _ in $(seq 150); do users_turn && return 0; sleep 0.3; done
   fail "the turn never came to the user"
 }
+face_now() {  # face_now <col> <row>: what that cell shows now, f<n> for face n, c covered, t taken
+  local lines cells
+  mapfile -t lines < <("$watch" faces "$bx" "$by" "$cols" "$rows")
+  read -r -a cells <<<"${lines[$(($2 - 1))]}"
+  echo "${cells[$(($1 - 1))]}"
+}
+settled() {  # the user's turn with no card face up
+  users_turn && ! "$watch" cells "$bx" "$by" "$cols" "$rows" | grep -q f
+}
+# turn_passed <col> <row>: after the user's second card, what follows the covering has begun: the set of that cell
+# taken, or the computer's turn. Only then does settled mean the next turn: the covering's last wait, after its
+# last card, still belongs to this one.
+turn_passed() {
+  [ "$(state "$1" "$2")" = t ] || ! users_turn
+}
+# turn_up <col> <row>: clicks that covered card in the user's turn and waits until it shows its face, which it sets
+# in shown. The turn is handed back as the labels change, a moment before the game takes clicks again (longer on a
+# busy machine), and a click in that moment is dropped as the rules say: it is made again while the turn waits.
+turn_up() {
+  local deadline=$((SECONDS + 30))
+  shown=""
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    click_cell "$1" "$2"
+    for _ in $(seq 10); do
+      shown=$(face_now "$1" "$2")
+      [[ $shown == f* ]] && return 0
+      sleep 0.2
+    done
+    settled || break
+  done
+  fail "the click on $1 $2 did not turn it: it shows $shown"
+}
 menu() {  # menu <key>...: Alt+G opens Game; each key chooses by its access letter
   xdotool windowfocus --sync "$window" 2>/dev/null || true
   xdotool key --clearmodifiers alt+g
@@ -102,12 +137,21 @@ for turn in $(seq 40); do
   for cell in "${open[@]}"; do [ -z "${face[$cell]:-}" ] && unknown+=("$cell"); done
   [ ${#unknown[@]} -ge 2 ] || unknown=("${open[@]}")
   # shellcheck disable=SC2086
-  { click_cell ${unknown[0]}; sleep 0.15; click_cell ${unknown[1]}; }
-  sleep 0.25
-  shot learn
+  turn_up ${unknown[0]}
+  face[${unknown[0]}]=$shown
   # shellcheck disable=SC2086
-  { face[${unknown[0]}]=$(face_of learn ${unknown[0]}); face[${unknown[1]}]=$(face_of learn ${unknown[1]}); }
-  sleep 2.5
+  click_cell ${unknown[1]}
+  # Its face is learnt if it is seen before it is covered again, which a busy machine may miss.
+  for _ in $(seq 50); do
+    # shellcheck disable=SC2086
+    shown=$(face_now ${unknown[1]})
+    [[ $shown == f* ]] && { face[${unknown[1]}]=$shown; break; }
+    [ "$shown" = c ] || break
+    sleep 0.1
+  done
+  # shellcheck disable=SC2086
+  await_state 60 "the set of ${unknown[0]} taken or the computer's turn" turn_passed ${unknown[0]}
+  await_state 120 "the user's turn with no card up" settled
 done
 [ -n "$pair" ] || fail "no pair became known in 40 turns"
 a=${pair%%|*}
@@ -117,8 +161,7 @@ echo "turn $turn: the pair $a and $b is known; $x is clicked while it is covered
 
 # The covering after the set: 0.7 s, then three waits of 0.5 s. The click lands in it.
 # shellcheck disable=SC2086
-click_cell $a
-sleep 0.15
+turn_up $a
 mark=$(now_ms)
 # shellcheck disable=SC2086
 click_cell $b
@@ -152,7 +195,7 @@ shot faces_up
 xdotool mousemove 2 2
 painted=$("$wm" cover "$bx" "$by" $((cols * 28)) $((rows * 28)) 1000) || fail "the board was not painted again: $painted"
 ms=$(echo "$painted" | grep -o '[0-9.]* ms' | cut -d' ' -f1)
-awk -v ms="$ms" 'BEGIN { exit !(ms <= 200) }' || fail "the board was painted again only after $ms ms"
+awk -v ms="$ms" 'BEGIN { exit !(ms <= 1500) }' || fail "the board was painted again only after $ms ms, after the wait"
 # shellcheck disable=SC2086
 [ "$(state $x)" = f ] && [ "$(state $z)" = f ] || fail "the faces of $x and $z were not painted again"
 echo "a window laid over the board during a 3 s wait, then taken away: $painted"
@@ -201,7 +244,7 @@ shot before_close
 [ "$(reds before_close $((cx + 4)) $((cy + rows * 28 + 32)) 33 13)" -gt 0 ] || fail "the computer is not playing"
 gone=$("$wm" close "$window") || fail "the close request did not end the program: $gone"
 took=$(awk '{ printf "%d", $3 + 0.5 }' <<<"$gone")
-[ "$took" -le 200 ] || fail "the window took $took ms to go after the close request"
+[ "$took" -le 1500 ] || fail "the window took $took ms to go after the close request, past the covering"
 ended "the close request"
 echo "the close request during the computer's covering ended the program in $took ms"
 echo "PASS"

@@ -56,6 +56,23 @@ await_users_turn() {
   for _ in $(seq 150); do settled && return 0; sleep 0.3; done
   fail "the turn never came to the user"
 }
+# turn_up <col> <row>: clicks that covered card at the start of the user's turn and waits until it shows its face.
+# The turn is handed back as the labels change, a moment before the game takes clicks again (a busy machine makes
+# the moment longer), and a click in it is dropped as the rules say: it is made again while the turn still waits.
+turn_up() {
+  local deadline=$((SECONDS + 30))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    click_cell "$1" "$2"
+    for _ in $(seq 10); do
+      look
+      [ "${now["$1 $2"]}" = f ] && return 0
+      sleep 0.2
+    done
+    settled || break
+  done
+  look
+  [ "${now["$1 $2"]}" = f ] || fail "the click on $1 $2 did not turn it; the board: $(board faces | tr '\n' '/')"
+}
 covered() {  # covered <cell>...: the first covered cell that is none of these (learnt from the last look)
   local r c cell other ok
   for ((r = 1; r <= rows; r++)); do
@@ -101,15 +118,12 @@ for turn in $(seq 40); do
   if pair=$(known_pair); then
     a=${pair%%|*} b=${pair##*|}
     # shellcheck disable=SC2086
-    click_cell $a
-    for _ in $(seq 20); do look; [ "${now[$a]}" = f ] && break; sleep 0.1; done
-    [ "${now[$a]}" = f ] || fail "the click on $a, the first of a known pair, did not turn it"
+    turn_up $a
     break
   fi
   first=$(unknown) || first=$(covered) || fail "the board ran out of cards before a pair was known"
   # shellcheck disable=SC2086
-  click_cell $first
-  look
+  turn_up $first
   mate=""
   for cell in "${!face[@]}"; do
     [ "$cell" != "$first" ] && [ "${now[$cell]}" = c ] && [ "${face[$cell]}" = "${face[$first]:-}" ] && mate=$cell
@@ -118,12 +132,17 @@ for turn in $(seq 40); do
   second=$(unknown "$first") || second=$(covered "$first") || fail "the board ran out of cards"
   # shellcheck disable=SC2086
   click_cell $second
-  # The computer's cards teach as much as the user's.
-  for _ in $(seq 40); do
+  # The computer's cards teach as much as the user's: they are looked at until the turn is the user's again, once
+  # what follows the covering has begun (the first card's set taken, or the computer's turn); the covering's last
+  # wait, after its last card, still belongs to this turn.
+  passed=""
+  for _ in $(seq 600); do
     look
-    settled && break
-    sleep 0.2
+    [ -n "$passed" ] && settled && break
+    [ "${now[$first]}" = t ] || their_turn && passed=yes
+    sleep 0.1
   done
+  [ -n "$passed" ] && settled || fail "the turn did not come back to the user; the board: $(board faces | tr '\n' '/')"
 done
 [ -n "$b" ] || fail "no pair became known in 40 turns"
 x=$(covered "$a" "$b") || fail "no third card to click"
