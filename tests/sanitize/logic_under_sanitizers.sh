@@ -2,8 +2,9 @@
 # The game's logic under AddressSanitizer and UndefinedBehaviorSanitizer: builds the sanitize preset (the logic
 # without Qt, in build-sanitize/) and runs its tests and a short soak. Only the logic, as it is where tables are
 # indexed by hand, with the reader of the settings file, which reads whatever a user's file holds.
-# It runs inside the suite, beside the end-to-end tests that mostly wait out the game's pauses, and at the lowest
-# priority, so that the tests that time the window keep the processor when they need it.
+# ./test.sh builds the preset before the suite, and the build here finds nothing to do; run alone (ctest -L
+# sanitize), it builds what changed. It runs beside the end-to-end tests that mostly wait out the game's pauses, at
+# the lowest priority, so that the tests that wait for the window keep the processor when they need it.
 # Usage: logic_under_sanitizers.sh <source folder>
 set -euo pipefail
 cd "$1"
