@@ -128,6 +128,14 @@ void BoardReading::Announce_New_Board() {
     if (!Listened_To()) return;
     QAccessibleTableModelChangeEvent reset(parent(), QAccessibleTableModelChangeEvent::ModelReset);
     Tell(reset);
+    // The reset gave up the old board's cells, the keyboard's among them: a reader told of it, even just before the
+    // deal, would be left on a cell that is gone. While the board has the keys, the reader moves to the keyboard's
+    // cell of the new board.
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(parent());
+    if (QAccessibleInterface* focused = board ? board->focusChild() : nullptr) {
+        QAccessibleEvent moved(focused, QAccessible::Focus);
+        Tell(moved);
+    }
 }
 
 void BoardReading::Announce_Focus(int cell) const {

@@ -60,7 +60,8 @@ public:
     // Tells the screen reader of every cell whose name changed since it was last told: a card turned up or
     // covered again, the cards of a set taken.
     void Announce_Changes();
-    // A new deal: the table is another, every cell covered.
+    // A new deal: the table is another, every cell covered; the reader's focus, while the board has the keys, is on
+    // the new table's cell.
     void Announce_New_Board();
     // The keyboard's cell 1..Rows x Cols has moved there, or the board has taken the keys: the reader follows it,
     // and speaks the names that change on it.

@@ -728,7 +728,12 @@ bool Tessel::Ask_Yes_No(const std::string& text, const std::string& title) {
     box.button(QMessageBox::Yes)->setText(tr("&Yes"));
     box.button(QMessageBox::No)->setText(tr("&No"));
     box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    const bool yes = box.exec() == QMessageBox::Yes;
+    // The question took the keys as it opened. As it closes a desktop's window manager gives them back to this
+    // window, but on a display without one nobody does: the keys of the next game, and the screen reader that
+    // follows the board's cell, would reach nothing.
+    activateWindow();
+    return yes;
 }
 
 void Tessel::Quit_Game() {

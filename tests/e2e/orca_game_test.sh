@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# What a real screen reader says of the real program through a whole game on a small board: Debian's Orca, with its
-# default settings and its speech off, writing what it would speak to a file (orca_speech_log.py), on an
-# accessibility bus of the test's own. A player who plays by ear (orca_player.py) moves through the board with the
-# keys, turns cards, asks for the score and checks, line by line, that each move says the one card it reached,
-# each card turned is told once, the computer's turns and sets, the score and the result as the counts say.
+# What a real screen reader says of the real program through a whole game on a small board and into the next one:
+# Debian's Orca, with its default settings and its speech off, writing what it would speak to a file
+# (orca_speech_log.py), on an accessibility bus of the test's own. A player who plays by ear (orca_player.py) moves
+# through the board with the keys, turns cards, asks for the score and checks, line by line, that each move says the
+# one card it reached, each card turned is told once, the computer's turns and sets, the score and the result as the
+# counts say; it answers Yes to the question at the end and checks the moves again on the new board.
 # Usage: orca_game_test.sh <tessel binary> [folder to keep what Orca said and its debug log in]
 set -euo pipefail
 
@@ -68,5 +69,5 @@ xdotool windowfocus --sync "$window"
 status=0
 /usr/bin/python3 "$(dirname "$0")/orca_player.py" "$work" 400 || status=$?
 [ "$status" -eq 0 ] || fail "Orca did not say what it should (status $status)"
-ended "the last answer, No,"
+exit_through_menu "$window"
 echo "PASS"

@@ -5,11 +5,12 @@ It reads what Orca speaks, a line each, from the file orca_speech_log.py writes,
 learns the board's size from Orca's words on entering it, moves the focused card with the arrows (and once each with
 Home, End, Page Up and Page Down), turns cards with Space, asks for the score with S, and remembers every face it
 hears, its own and the computer's, to take sets as a player would. It waits for what it expects to hear, never for a
-time. The game plays to its end; when the computer took no set in it, it plays another (three at most).
+time. The game plays to its end; Yes to the question there deals another board, where it hears the keyboard's card
+again and moves it with each of those keys, and stops: the test leaves the program through its menu.
 
 Every line Orca speaks must be accounted for, in order:
 - after an arrow (or Home, End, Page Up, Page Down): the one card the focus moved to ("row 2, column 3: covered"),
-  nothing more;
+  nothing more, on the second board as on the first;
 - after Space: the card's news once ("2 3 red heart"), never the cell's own name again;
 - the turns ("Your turn.", "My turn."), the computer's cards two by two, the second of a set by its place and the
   set ("5 2, my set."), the
@@ -141,13 +142,18 @@ class Game:
                 key = "Right" if step[1] > 0 else "Left"
             self.move(key, (r + step[0], c + step[1]))
 
-    def tour(self):
-        """Home, End, Page Down and Page Up, each to where it should go."""
+    def after(self, key):
+        """Where key takes the keyboard's card: the edges stop it, it does not wrap."""
         r, c = self.focus
-        self.move("End", (r, self.cols))
-        self.move("Home", (r, 1))
-        self.move("Next", (self.rows, 1))
-        self.move("Prior", (1, 1))
+        r, c = {"Left": (r, c - 1), "Right": (r, c + 1), "Up": (r - 1, c), "Down": (r + 1, c),
+                "Home": (r, 1), "End": (r, self.cols), "Prior": (1, c), "Next": (self.rows, c)}[key]
+        return min(max(r, 1), self.rows), min(max(c, 1), self.cols)
+
+    def tour(self):
+        """End, Home, Page Down and Page Up, each to where it should go; from a card off the last row and column
+        each of them moves."""
+        for key in ("End", "Home", "Next", "Prior"):
+            self.move(key, self.after(key))
 
     def turn_card(self, cell):
         self.go(cell)
@@ -315,14 +321,28 @@ try:
     print(f"board of {g.rows} x {g.cols}, focus on {g.focus}", flush=True)
     g.score()
     g.tour()
-    # One game. A second one after the end's question is not played: on the new board Orca says nothing of the
-    # keyboard's card, whatever key moves it (left for the screen reader's next round of work).
     games = 1
     at = play(g)
     ear.index("the question at the game's end", lambda t: "play again" in t, at)
-    press("Escape", "answer")
     if g.sets["computer"] == 0:
         print("the computer took no set in this deal: the news of its sets was not heard this time", flush=True)
+    # Yes: a new board of the same size, the keyboard's card where it was. The keys are the board's again, and Orca
+    # says that card as it did on entering the first board, then each move's one card as in the first game.
+    since = press("Return", "answer")
+    games = 2
+    g = Game(g.rows, g.cols, g.focus)
+    deal(g, since, entering)
+    entry = ear.wait("the keyboard's card on the new board", first(CELL), since)
+    if (int(entry.group(1)), int(entry.group(2))) != g.focus or entry.group(3) != "covered":
+        raise Failed(f"on the new board Orca said {entry.group(0)}, the keyboard's card is {g.focus}, covered")
+    # Off the last row and column first, so that each key of the tour moves; then an arrow each way.
+    r, c = g.focus
+    for key in ("Left" if c > 1 else "Right", "Up" if r > 1 else "Down"):
+        g.move(key, g.after(key))
+    g.tour()
+    for key in ("Right", "Down", "Left", "Up"):
+        g.move(key, g.after(key))
+    # Not played to its end: the test leaves the program through its menu.
 except Failed as e:
     failures.append(str(e))
 except subprocess.CalledProcessError as e:

@@ -30,6 +30,7 @@ struct Heard {
     QString name;
     QString description;
     QAccessible::State changed;  // for StateChanged
+    QAccessible::Id id = 0;  // the interface's, for a cell: whether the reader can still reach it
 };
 
 // The events heard by the test running now.
@@ -50,6 +51,7 @@ void Record(QAccessibleEvent* event) {
         }
         heard.name = iface->text(QAccessible::Name);
         heard.description = iface->text(QAccessible::Description);
+        if (heard.row > 0) heard.id = QAccessible::uniqueId(iface);
     }
     if (event->type() == QAccessible::StateChanged) {
         heard.changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
@@ -61,10 +63,18 @@ class ScreenReaderTest : public WindowTest {
 protected:
     void SetUp() override {
         // Offscreen there is no accessibility bridge, so QAccessible drops every event; the board's events are
-        // taken where the bridge would get them.
+        // taken where the bridge would get them, after what Qt does with them first while a reader listens: a
+        // table's reset gives up the cells it handed out.
         BoardReading* reading = BoardReading::Of(Child<QWidget>("PieceUp"));
         ASSERT_NE(reading, nullptr);
-        reading->Set_Teller([](QAccessibleEvent& event) { Record(&event); });
+        reading->Set_Teller([](QAccessibleEvent& event) {
+            if (event.type() == QAccessible::TableModelChanged) {
+                if (QAccessibleTableInterface* table = event.accessibleInterface()->tableInterface()) {
+                    table->modelChange(static_cast<QAccessibleTableModelChangeEvent*>(&event));
+                }
+            }
+            Record(&event);
+        });
         Events().clear();
     }
     void TearDown() override { Events().clear(); }
@@ -88,6 +98,23 @@ protected:
     }
 
     static QString Where(int row, int col) { return QStringLiteral("row %1, column %2: ").arg(row).arg(col); }
+
+    // Waits up to 5 s for the window to be active with the keys on the board.
+    bool Board_Has_The_Keys() {
+        QWidget* board = Child<QWidget>("PieceUp");
+        return QTest::qWaitFor([&] { return window->isActiveWindow() && board->hasFocus(); }, 5000);
+    }
+    // The last cell the reader was told has the focus, waiting up to 5 s for one; a Heard without a row if none.
+    Heard Last_Focused_Cell() {
+        Heard last;
+        const bool told = QTest::qWaitFor([&] {
+            for (const Heard& h : Events()) {
+                if (h.type == QAccessible::Focus && h.row > 0) last = h;
+            }
+            return last.row > 0;
+        }, 5000);
+        return told ? last : Heard{};
+    }
 };
 
 // The board is a table of Rows x Cols cells, each a Cell at its own place, all covered after the deal.
@@ -219,18 +246,34 @@ TEST_F(ScreenReaderTest, ChangedCellsAreAnnounced) {
     EXPECT_EQ(heard[1].name, Where(1, 1) + "covered");
 }
 
-// A new deal tells the reader the table is another one; no cell of the old board is heard of.
+// A new deal tells the reader the table is another one, and no cell of the old board is heard of. The reset gives up
+// the old board's cells, the keyboard's among them, so while the board has the keys the reader's focus moves to the
+// keyboard's cell of the new board: a cell told just before the deal (as the board took the keys while the window
+// opened) would leave the reader on one that is gone.
 TEST_F(ScreenReaderTest, NewDealResetsTheTable) {
     Start_Level(1);
+    window->activateWindow();
+    ASSERT_TRUE(Board_Has_The_Keys());
+    const Heard before = Last_Focused_Cell();
+    ASSERT_GT(before.row, 0) << "the board took the keys and its cell was not told";
     Events().clear();
+
     Start_Custom(3, 11);
     int resets = 0;
+    std::vector<Heard> cells;
     for (const Heard& h : Events()) {
-        EXPECT_LT(h.row, 1) << "a cell was announced during the deal: " << h.name.toStdString();
         if (h.type == QAccessible::TableModelChanged && h.object == Child<QWidget>("PieceUp")) ++resets;
+        if (h.row < 1) continue;
+        EXPECT_EQ(resets, 1) << "a cell was announced before the reset: " << h.name.toStdString();
+        cells.push_back(h);
     }
     EXPECT_EQ(resets, 1);
     EXPECT_EQ(Board()->childCount(), State().CellCount);
+    EXPECT_EQ(QAccessible::accessibleInterface(before.id), nullptr) << "the old board's cell outlived the deal";
+    ASSERT_EQ(cells.size(), 1u) << "the reader's focus did not move to the new board";
+    EXPECT_EQ(cells[0].type, QAccessible::Focus);
+    EXPECT_EQ(cells[0].name, Where(1, 1) + "covered");
+    EXPECT_NE(QAccessible::accessibleInterface(cells[0].id), nullptr) << "the reader was left on a cell that is gone";
 }
 
 // The whole path through the game: the user's two cards that differ, then the computer's turn. Every card either
@@ -348,6 +391,48 @@ TEST_F(ScreenReaderTest, TheReaderFollowsTheKeyboardsCell) {
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0].type, QAccessible::NameChanged);
     EXPECT_TRUE(heard[0].name.startsWith(Where(2, 2) + "face up: ")) << heard[0].name.toStdString();
+}
+
+// Yes to the end-of-game question (Return, its default) deals a new board and gives the keys back to it, as they
+// were before the question: the reader hears the keyboard's cell there, then each key's one cell.
+TEST_F(ScreenReaderTest, AfterYesTheReaderFollowsTheNewBoardsCell) {
+    Start_Level(1);
+    window->activateWindow();
+    ASSERT_TRUE(Board_Has_The_Keys());
+    window->Set_Asker({});
+    QTimer::singleShot(0, [] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    // As the end of a game asks, and deals on Yes.
+    ASSERT_TRUE(window->Ask_Yes_No("  Do you want to play again?!!", "End of Game"));
+    Events().clear();
+    Play_New_Game(window->Game_Bundle());
+    ASSERT_TRUE(Board_Has_The_Keys()) << "the keys were not given back to the board after the question";
+    const Heard entry = Last_Focused_Cell();
+    ASSERT_GT(entry.row, 0) << "the new board's cell was not told when the board took the keys";
+    EXPECT_EQ(entry.name, Where(1, 1) + "covered");
+    EXPECT_NE(QAccessible::accessibleInterface(entry.id), nullptr);
+
+    const GameState& g = State();
+    struct Move {
+        Qt::Key key;
+        int row, col;
+    };
+    for (const Move& m : {Move{Qt::Key_Right, 1, 2}, Move{Qt::Key_Down, 2, 2}, Move{Qt::Key_End, 2, g.Cols},
+                          Move{Qt::Key_Home, 2, 1}, Move{Qt::Key_PageDown, g.Rows, 1}, Move{Qt::Key_PageUp, 1, 1}}) {
+        Events().clear();
+        QTest::keyClick(window->windowHandle(), m.key);
+        std::vector<Heard> cells;
+        for (const Heard& h : Events()) {
+            if (h.row > 0) cells.push_back(h);
+        }
+        ASSERT_EQ(cells.size(), 1u) << "key " << m.key;
+        EXPECT_EQ(cells[0].type, QAccessible::Focus);
+        EXPECT_EQ(cells[0].name, Where(m.row, m.col) + "covered");
+        EXPECT_NE(QAccessible::accessibleInterface(cells[0].id), nullptr);
+    }
 }
 
 }  // namespace
