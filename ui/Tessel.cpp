@@ -731,8 +731,14 @@ bool Tessel::Ask_Yes_No(const std::string& text, const std::string& title) {
     const bool yes = box.exec() == QMessageBox::Yes;
     // The question took the keys as it opened. As it closes a desktop's window manager gives them back to this
     // window, but on a display without one nobody does: the keys of the next game, and the screen reader that
-    // follows the board's cell, would reach nothing.
+    // follows the board's cell, would reach nothing. The X server drops a request stamped earlier than the
+    // question's window went, and the toolkit stamps it with the last event it saw (the answer's key, say): it is
+    // asked again once that request's own answer has brought a later stamp, from the next turn of events, which
+    // the computer's turn also runs.
     activateWindow();
+    QTimer::singleShot(0, this, [this] {
+        if (!isActiveWindow()) activateWindow();
+    });
     return yes;
 }
 

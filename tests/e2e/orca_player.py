@@ -60,15 +60,18 @@ class Ear:
             if m and norm(m.group(1)).lower() not in ECHO:
                 self.lines.append((time.monotonic() - started, norm(m.group(1))))
 
-    def wait(self, what, test, since):
-        """Polls until test(lines since `since`) gives something; fails after the limit, saying what it saw."""
+    def wait(self, what, test, since, within=None):
+        """Polls until test(lines since `since`) gives something; fails after the limit (or `within` seconds from
+        now, if sooner), saying what it saw."""
+        until = started + limit if within is None else min(started + limit, time.monotonic() + within)
         while True:
             self.poll()
             found = test([text for _, text in self.lines[since:]])
             if found:
                 return found
-            if time.monotonic() - started > limit:
-                raise Failed(f"waited {limit:.0f} s for {what}; heard since: {[t for _, t in self.lines[since:]]}")
+            if time.monotonic() > until:
+                raise Failed(f"waited {until - started:.0f} s into the game for {what}; heard since: "
+                             f"{[t for _, t in self.lines[since:]]}")
             time.sleep(0.05)
 
     def index(self, what, test, since):
@@ -116,6 +119,7 @@ class Game:
         self.taken = set()
         self.sets = {"user": 0, "computer": 0}
         self.computer_sets_seen = 0
+        self.computers_last = []  # the cells of the computer's last two cards that made no set
 
     def cells(self):
         return [(r, c) for r in range(1, self.rows + 1) for c in range(1, self.cols + 1)]
@@ -179,13 +183,21 @@ class Game:
             if x in self.known:
                 pairs.setdefault(self.known[x], []).append(x)
         known_pair = next((p for p in pairs.values() if len(p) >= 2), None)
+        # Until the computer has a set, the player hands it one: the mate of a card the computer has just turned,
+        # turned now, leaves both cards in its memory, and it takes a set it knows. The test hears the news of a
+        # computer's set in every deal so.
+        fed = None
+        if self.sets["computer"] == 0:
+            fed = next((x for x in self.open_cells() for c in self.computers_last
+                        if x != c and c in self.open_cells() and self.known.get(x) == self.known.get(c)), None)
         # What it remembers it uses only once no card is left unseen, so that the computer, who hears the same
         # cards, gets its chances.
-        one = unknown[0] if unknown else known_pair[0]
+        one = fed or (unknown[0] if unknown else known_pair[0])
         face = self.turn_card(one)
         match = [x for x in self.open_cells(but=one) if self.known.get(x) == face]
         rest = [x for x in self.open_cells(but=one) if x not in self.known]
-        two = rest[0] if rest else match[0]
+        other = [x for x in self.open_cells(but=one) if self.known.get(x) != face]
+        two = (rest or other)[0] if fed else (rest[0] if rest else match[0])
         since = len(ear.lines)
         face2 = self.turn_card(two)
         return one, face, two, face2, since
@@ -231,6 +243,7 @@ def computers_turn(g, since, skip=lambda line: False):
             raise Failed(f"\"{two}\": a set told of a card heard as {g.known[cells[1]]}")
         for cell, face in zip(cells, faces):
             g.known[cell] = face
+        g.computers_last = [] if its_set else cells
         if its_set:
             g.sets["computer"] += 1
             g.taken.update(cells)
@@ -325,14 +338,15 @@ try:
     at = play(g)
     ear.index("the question at the game's end", lambda t: "play again" in t, at)
     if g.sets["computer"] == 0:
-        print("the computer took no set in this deal: the news of its sets was not heard this time", flush=True)
+        failures.append("the computer took no set, though handed one: the news of its set was never heard")
     # Yes: a new board of the same size, the keyboard's card where it was. The keys are the board's again, and Orca
     # says that card as it did on entering the first board, then each move's one card as in the first game.
     since = press("Return", "answer")
     games = 2
     g = Game(g.rows, g.cols, g.focus)
     deal(g, since, entering)
-    entry = ear.wait("the keyboard's card on the new board", first(CELL), since)
+    # Orca speaks it at once when it does: a minute is far more than a busy machine needs.
+    entry = ear.wait("the keyboard's card on the new board", first(CELL), since, within=60)
     if (int(entry.group(1)), int(entry.group(2))) != g.focus or entry.group(3) != "covered":
         raise Failed(f"on the new board Orca said {entry.group(0)}, the keyboard's card is {g.focus}, covered")
     # Off the last row and column first, so that each key of the tour moves; then an arrow each way.
