@@ -220,12 +220,22 @@ TEST(SettingsStart, BeginsWithWhatWasKept) {
         int level, rows, cols, equals, couples, recallSize;
         float flipTime;
     };
+    // The lines a file keeps of a level; the rest first-run values.
+    const auto Kept = [](int level, int equals, int couples, int depth, double flipTime) {
+        Settings s;
+        s.level = level;
+        s.equals = equals;
+        s.couples = couples;
+        s.depth = depth;
+        s.flipItem = Flip_Time_Item(flipTime);
+        return s;
+    };
     const StartCase cases[] = {
         {Settings{}, 1, 8, 8, 2, 32, 12, 1.0f},
-        {Settings{2, 2, 32, 2, Flip_Time_Item(0.5)}, 2, 15, 15, 5, 45, 75, 0.5f},
-        {Settings{3, 2, 32, 2, Flip_Time_Item(3.0)}, 3, 16, 25, 8, 50, 48, 3.0f},
-        {Settings{4, 5, 20, 7, Flip_Time_Item(0.75)}, 4, 10, 10, 5, 20, 35, 0.75f},
-        {Settings{4, 10, 55, 55, Flip_Time_Item(2.0)}, 4, 22, 25, 10, 55, 550, 2.0f},
+        {Kept(2, 2, 32, 2, 0.5), 2, 15, 15, 5, 45, 75, 0.5f},
+        {Kept(3, 2, 32, 2, 3.0), 3, 16, 25, 8, 50, 48, 3.0f},
+        {Kept(4, 5, 20, 7, 0.75), 4, 10, 10, 5, 20, 35, 0.75f},
+        {Kept(4, 10, 55, 55, 2.0), 4, 22, 25, 10, 55, 550, 2.0f},
     };
     for (const StartCase& c : cases) {
         SCOPED_TRACE(c.level);
