@@ -19,7 +19,8 @@ void Announce_Card(WindowSurface& surface, int cell);
 // face's name again is what the set's news cannot afford.
 void Announce_Computers_Set_Card(WindowSurface& surface, int cell);
 // who has just taken the set of face (a face id of the Board table) and holds the counts in g: the user's set is
-// told here, the computer's with its last card (Announce_Computers_Set_Card); when it was the last set, the result follows at once (and at Match Me the memory of the next game): the question that ends the
-// game moves the reader's focus, and what it had not spoken by then would be lost, so the result is told ahead of
-// the covering's pauses.
+// told here, the computer's with its last card (Announce_Computers_Set_Card). When it was the last set, the result
+// follows at once (and at Match Me the memory of the next game): the question that ends the game moves the
+// reader's focus, and what it had not spoken by then would be lost, so the result is told ahead of the covering's
+// pauses.
 void Announce_Set_Taken(WindowSurface& surface, const GameState& g, Player who, std::int16_t face);

@@ -274,7 +274,8 @@ struct Turns : TestGame {
 
 // Rule: each card is told as it is shown, the user's as the computer's; the user's set is told with its face and
 // count after its last card, and the user plays on, untold; a turn without a set passes the turn, told once; the
-// computer's set is told by its last card, by the card's place (its face was told with the card before), and the turn it gives back once, however many sets it took before.
+// computer's set is told by its last card, by the card's place (its face was told with the card before), and the
+// turn it gives back once, however many sets it took before.
 TEST(GameNews, TurnsCardsAndSetsAreToldInTheirOrder) {
     Turns t;
     const int mine = 1;

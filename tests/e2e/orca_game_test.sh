@@ -38,7 +38,8 @@ start_accessibility_bus "$work"
 # A small board: 2 cards a set, 10 sets (4 x 5), the computer thinking 2 sets deep, at the quickest flip time:
 # what Orca says does not depend on it (its log is written as it would speak), and the game takes half as long.
 mkdir -p "$work/config/tessel" "$work/orca"
-printf 'level=custom\ncustom-equals=2\ncustom-couples=10\ncustom-depth=2\nflip-time=0.5\n' >"$work/config/tessel/tessel.conf"
+printf 'level=custom\ncustom-equals=2\ncustom-couples=10\ncustom-depth=2\nflip-time=0.5\n' \
+  >"$work/config/tessel/tessel.conf"
 
 # Orca with the settings of a first start (an empty folder of its own), before the game, as a player's would be.
 : >"$work/spoken.log"

@@ -261,9 +261,10 @@ else:
     while i < len(lines) and lines[i] != "Your turn.":
         pair = lines[i:i + 2]
         # The second card of a set is told by its place and the set: its face is the first one's.
-        if len(pair) == 2 and set_card.fullmatch(pair[1]):
-            m = set_card.fullmatch(pair[1])
-            pair[1] = f"{m.group(1)} {m.group(2)} {card.fullmatch(pair[0]).group(3) if card.fullmatch(pair[0]) else '?'}"
+        its_set = set_card.fullmatch(pair[1]) if len(pair) == 2 else None
+        if its_set:
+            first = card.fullmatch(pair[0])
+            pair[1] = f"{its_set.group(1)} {its_set.group(2)} {first.group(3) if first else '?'}"
         matches = [card.fullmatch(p) for p in pair]
         if len(pair) < 2 or not all(matches):
             failures.append(f"line {i + 1}: expected two of the computer's cards, got {pair}")

@@ -9,6 +9,7 @@
 #include <QtTest/QTest>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/Assets.h"
@@ -18,6 +19,8 @@
 #include "tests/ui/WindowFixture.h"
 #include "translations/Language.h"
 #include "ui/Announcer.h"
+#include "ui/BoardReading.h"
+#include "ui/NewsText.h"
 #include "ui/SetsCounter.h"
 
 namespace {
@@ -113,6 +116,31 @@ TEST_F(ReaderNewsTest, EachNewsIsOneNotificationShown) {
     EXPECT_EQ(notes[8], notes[0]);
     window->repaint();
     EXPECT_TRUE(Screen_Image() == before) << "the news drew something";
+}
+
+// Rule: the news names a card by the row and column the board's table gives its cell, reading right to left too:
+// a card turned by its place and face, the card that makes the computer's set by its place alone.
+TEST_F(ReaderNewsTest, CardsAreToldByTheirPlaceInTheTable) {
+    Start_Level(1);
+    const GameState& g = State();
+    QWidget* board = Child<QWidget>("PieceUp");
+    const BoardReading* reading = BoardReading::Of(board);
+    ASSERT_NE(reading, nullptr);
+    const int cell = Cell_Of(g, 2, 3);  // column 2, row 3
+    const QString face = Face_Name(Face_Image(g.Board[static_cast<std::size_t>(cell)].Face));
+    for (const auto& [direction, col] : {std::pair{Qt::LeftToRight, 2}, std::pair{Qt::RightToLeft, g.Cols - 1}}) {
+        board->setLayoutDirection(direction);
+        SCOPED_TRACE(direction == Qt::LeftToRight ? "left to right" : "right to left");
+        QAccessibleTableCellInterface* inTable =
+            QAccessible::queryAccessibleInterface(board)->child(reading->Reading_Index(cell))->tableCellInterface();
+        ASSERT_NE(inTable, nullptr);
+        EXPECT_EQ(inTable->columnIndex() + 1, col);
+        EXPECT_EQ(News_Text({nullptr, -1, {{Announcement::Part::Kind::Cell, cell}}}, *reading),
+                  QStringLiteral("3 %1 %2").arg(col).arg(face));
+        EXPECT_EQ(News_Text({"%1, my set.", -1, {{Announcement::Part::Kind::Place, cell}}}, *reading),
+                  QStringLiteral("3 %1, my set.").arg(col));
+    }
+    board->setLayoutDirection(Qt::LeftToRight);
 }
 
 // The user's two cards that differ, then the computer's turn at Beginner: a reader hears each card by its row,
