@@ -31,8 +31,12 @@ print(f"{frames / w.getframerate():.3f} {(frames - sound) / w.getframerate():.3f
 PY
 }
 
+# The languages the build ships, from its cache (translations/CMakeLists.txt lists them).
+languages=$(sed -n 's/^TESSEL_LANGUAGES:INTERNAL=//p' "$build/CMakeCache.txt" | tr ';' ' ')
+[ -n "$languages" ] || { echo "no TESSEL_LANGUAGES in $build/CMakeCache.txt"; exit 1; }
+
 printf '%-8s %-8s %10s %12s %12s %8s\n' language turn "turn (s)" "spoken (s)" "ends at (s)" margin
-for language in en de fr es; do
+for language in $languages; do
   LANGUAGE=$language QT_QPA_PLATFORM=offscreen "$timeline" 2>/dev/null >"$work/$language.tsv"
   for turn in set no-set longest; do
     end=0

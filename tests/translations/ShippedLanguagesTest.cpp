@@ -10,6 +10,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <string>
+#include <vector>
+
+#include "tests/translations/ShippedLanguages.h"
 
 namespace {
 
@@ -106,15 +110,6 @@ TEST_P(ShippedLanguage, HoldsEveryTextOfTheSourceFinished) {
             EXPECT_EQ(Access_Keys(t), Access_Keys(m.source)) << t.toStdString();
         }
     }
-}
-
-// Every language the build ships (translations/CMakeLists.txt).
-std::vector<std::string> Shipped_Languages() {
-    std::vector<std::string> languages;
-    for (const QString& language : QStringLiteral(TESSEL_LANGUAGES).split(QLatin1Char('|'))) {
-        languages.push_back(language.toStdString());
-    }
-    return languages;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedLanguage, ::testing::ValuesIn(Shipped_Languages()),

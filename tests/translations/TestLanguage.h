@@ -12,14 +12,7 @@
 #include <string>
 #include <vector>
 
-// The languages the program ships, English first ("en", "de", ...), as the build lists them.
-inline std::vector<std::string> Shipped_Languages() {
-    std::vector<std::string> languages;
-    for (const QString& language : QStringLiteral(TESSEL_LANGUAGES).split(QLatin1Char('|'))) {
-        languages.push_back(language.toStdString());
-    }
-    return languages;
-}
+#include "tests/translations/ShippedLanguages.h"
 
 // The shipped languages but English, then the pseudo-languages: every language a window is tried in.
 inline std::vector<std::string> Translated_Languages() {
